@@ -1,0 +1,38 @@
+#pragma once
+
+/// What the owner of the process decides about tracing. The module uses none of this.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+
+namespace vek::trace {
+
+struct Entry {
+    enum class Kind { trace, diagnostic, fatal };
+
+    Kind kind;
+    int severity;
+    int code;
+    std::string function;
+    std::string tag;
+    std::string text;
+};
+
+/// Traces up to this level are written; 0, the start value, writes none. Other entries are always written.
+void setLevel(int level);
+
+/// Appends all entries to this file from now on. Throws if it cannot be opened.
+void openLog(const boost::filesystem::path& file);
+void closeLog();
+
+/// Shows every entry to `observer`, one at a time; it must not trace. Without an observer, fatal entries go
+/// to standard error.
+void setObserver(std::function<void(const Entry&)> observer);
+
+/// The number of fatal entries since the process started.
+std::size_t fatalCount();
+
+}  // namespace vek::trace

@@ -1,0 +1,20 @@
+#pragma once
+
+/// The key/value store, lasting across runs. Safe from any thread; a failure of the disk is a fatal entry.
+
+#include <string>
+
+namespace plon {
+
+/// "rem" for a key whose value is kept in the store, "method" for one that stands for an operation on the
+/// engine, else "unknown".
+std::string keyType(const std::string& key);
+
+/// Empty for a key that was never written.
+std::string read(const std::string& key);
+void write(const std::string& key, const std::string& value);
+
+/// Closes the store. The next read or write opens it again.
+void disconnect();
+
+}  // namespace plon
