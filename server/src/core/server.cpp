@@ -1,0 +1,263 @@
+#include "core/server.h"
+
+#include "core/enginepower.h"
+#include "vek/connector/connector.h"
+#include "vek/plon.h"
+#include "vek/trace.h"
+
+namespace vek::dvcprx::xtms_halvo {
+namespace {
+
+constexpr const char* componentName = "XTMS_Halvo";
+
+std::string memberName(std::string_view member) {
+    return std::string("vek::dvcprx::xtms_halvo::Server::").append(member);
+}
+
+}  // namespace
+
+class Server::EpcEnginePowerListenerClient final : public Epci::IEnginePowerListenerClient {
+public:
+    explicit EpcEnginePowerListenerClient(std::shared_ptr<Server> server) : server_(std::move(server)) {}
+
+    void engineStateChanged(Epci::EngineDevice device, Epci::EngineState state) override {
+        server_->engineStateChanged(device, state);
+    }
+    void reserved2() override {}
+    void acknowledgementRequested() override { server_->acknowledgeToPowerControl(); }
+
+private:
+    const std::shared_ptr<Server> server_;
+};
+
+template <class Work>
+void Server::post(Work work) {
+    activeObject_->post([self = shared_from_this(), work = std::move(work)] { work(self->inner_.get()); });
+}
+
+template <class Field>
+Field Server::read(Field OuterData::*field) {
+    const ao::IActiveObject::scoped_lock lock(activeObject_);
+    return outer_.get().*field;
+}
+
+template <class Field>
+Field Server::exchange(Field OuterData::*field, std::type_identity_t<Field> value) {
+    const ao::IActiveObject::scoped_lock lock(activeObject_);
+    return std::exchange(outer_.get().*field, std::move(value));
+}
+
+template <class Sibling>
+void Server::connectSibling(std::shared_ptr<Sibling> OuterData::*field) {
+    if (const auto library = iface::ISiblingServer<Sibling>::Connect()) {
+        exchange(field, library->getServer());
+    }
+}
+
+template <class Sibling>
+std::shared_ptr<Sibling> Server::sibling(std::shared_ptr<Sibling> OuterData::*field,
+                                         std::string_view getter) {
+    VEK_TRACE_FOR(memberName(getter), 2, "");
+    auto server = read(field);
+    if (!server) {
+        VEK_FATAL_FOR(memberName(getter), "No server");
+    }
+    return server;
+}
+
+Server::Server() : Module("XTMS_SERVER Module") {}
+
+void Server::registerModule() {
+    RegisterServer(shared_from_this());
+
+    connectSibling(&OuterData::printerErrorServer);
+    connectSibling(&OuterData::scannerErrorServer);
+    connectSibling(&OuterData::colorCalibrationServer);
+    connectSibling(&OuterData::trayServer);
+    connectSibling(&OuterData::consumableBlacklistServer);
+    connectSibling(&OuterData::printerBillingCounterServer);
+    connectSibling(&OuterData::scannerBillingCounterServer);
+    connectSibling(&OuterData::waitInfoServer);
+
+    const auto connector = IXtmsHalvoConnector::getConnector();
+    connector->registerShutdown(shutdown_);
+
+    post([this](InnerData& data) {
+        data.phase = Phase::serving;
+        data.systemConfig = systemconfig::ISystemConfig::Connect();
+        data.configurationEntry = data.systemConfig ? data.systemConfig->getEntry(componentName) : nullptr;
+        exchange(&OuterData::highVolumeStackingSupported,
+                 data.configurationEntry &&
+                     data.configurationEntry->getDeviceDescription().supportsHighVolumeStacking());
+        confirmRegisterModule();
+    });
+}
+
+void Server::connectModule() {
+    post([this](InnerData& data) {
+        data.rux = ruxi::IRux::Connect();
+        exchange(&OuterData::moduleEntry, data.rux ? data.rux->getEntry(componentName) : nullptr);
+
+        data.powerControlManager = Epci::IEnginePowerControlManager::Connect();
+        if (data.powerControlManager) {
+            data.powerListenerRegistration = data.powerControlManager->registerListener(
+                "XTMS Halvo server", std::make_shared<EpcEnginePowerListenerClient>(shared_from_this()));
+        }
+
+        confirmConnectModule();
+    });
+}
+
+void Server::prepareModule() {
+    post([this](InnerData& /*data*/) { confirmPrepareModule(); });
+}
+
+void Server::stopModule() {
+    post([this](InnerData& data) {
+        data.phase = Phase::stopping;
+        for (const auto& container : data.clientContainers) {
+            releaseContainer(container);
+        }
+        confirmStopIfAllReleased();
+    });
+}
+
+void Server::disconnectModule() {
+    post([this](InnerData& data) {
+        plon::disconnect();
+
+        if (const auto entry = exchange(&OuterData::moduleEntry, nullptr)) {
+            entry->disconnect();
+        }
+        data.rux.reset();
+
+        if (const auto registration = std::exchange(data.powerListenerRegistration, nullptr)) {
+            registration->unregister();
+        }
+        data.powerControlManager.reset();
+
+        if (const auto entry = std::exchange(data.configurationEntry, nullptr)) {
+            entry->release();
+        }
+        data.systemConfig.reset();
+
+        confirmDisconnectModule();
+    });
+}
+
+void Server::terminateModule() {
+    UnregisterServer();
+    confirmTerminateModule();
+}
+
+void Server::addContainer(const std::shared_ptr<IClientContainer>& container) {
+    auto& data = inner_.get();
+    data.clientContainers.insert(container);
+    if (data.phase != Phase::serving) {
+        releaseContainer(container);  // It came too late for the stop step's own round.
+    }
+}
+
+void Server::releaseContainer(const std::shared_ptr<IClientContainer>& container) {
+    container->releaseClients([self = shared_from_this(), container] { self->containerReleased(container); });
+}
+
+void Server::containerReleased(const std::shared_ptr<IClientContainer>& container) {
+    post([this, container](InnerData& data) {
+        data.clientContainers.erase(container);
+        confirmStopIfAllReleased();
+    });
+}
+
+void Server::confirmStopIfAllReleased() {
+    auto& data = inner_.get();
+    if (data.phase == Phase::stopping && data.clientContainers.empty()) {
+        data.phase = Phase::stopped;
+        confirmStopModule();
+    }
+}
+
+std::shared_ptr<xtmi::ISettings> Server::createSettings(std::int32_t /*unused*/) {
+    return nullptr;
+}
+
+std::shared_ptr<xtmi::IServerSession> Server::createServerSession(const std::string& /*clientName*/) {
+    return nullptr;
+}
+
+std::shared_ptr<iface::xtmitray::ITrayServer> Server::getTrayServer(std::int32_t /*unused*/) {
+    return sibling(&OuterData::trayServer);
+}
+
+std::shared_ptr<iface::xtmiprintererror::IPrinterErrorServer> Server::getPrinterErrorServer(
+    std::int32_t /*unused*/) {
+    return sibling(&OuterData::printerErrorServer);
+}
+
+std::shared_ptr<iface::xtmiscannererror::IScannerErrorServer> Server::getScannerErrorServer(
+    std::int32_t /*unused*/) {
+    return sibling(&OuterData::scannerErrorServer);
+}
+
+std::shared_ptr<iface::xtmiprinterbillingcounter::IPrinterBillingCounterServer>
+Server::getPrinterBillingCounterServer(std::int32_t /*unused*/) {
+    return sibling(&OuterData::printerBillingCounterServer);
+}
+
+std::shared_ptr<iface::xtmiscannerbillingcounter::IScannerBillingCounterServer>
+Server::getScannerBillingCounterServer(std::int32_t /*unused*/) {
+    return sibling(&OuterData::scannerBillingCounterServer);
+}
+
+std::shared_ptr<iface::xtmiwaitinfo::IWaitInfoServer> Server::getWaitInfoServer(std::int32_t /*unused*/) {
+    return sibling(&OuterData::waitInfoServer);
+}
+
+std::shared_ptr<iface::xtmicolorcalibration::IColorCalibrationServer> Server::getColorCalibrationServer(
+    std::int32_t /*unused*/) {
+    return sibling(&OuterData::colorCalibrationServer);
+}
+
+std::shared_ptr<iface::xtmiconsumableblacklist::IConsumableBlacklistServer>
+Server::getConsumableBlacklistServer(std::int32_t /*unused*/) {
+    return sibling(&OuterData::consumableBlacklistServer);
+}
+
+std::shared_ptr<ruxi::IWebServerController> Server::getWebServerController() {
+    const auto entry = read(&OuterData::moduleEntry);
+    if (!entry) {
+        VEK_FATAL("No server");
+        return nullptr;
+    }
+    return entry->getWebServerController();
+}
+
+void Server::engineStateChanged(Epci::EngineDevice device, Epci::EngineState state) {
+    post([device, state](InnerData& data) {
+        const auto tellAll = [&data](auto operation, auto converted) {
+            for (const auto& container : data.clientContainers) {
+                std::invoke(operation, *container, converted);
+            }
+        };
+
+        VEK_TRACE("%s State changed: %s", ToString(device).c_str(), ToString(state).c_str());
+        if (device == Epci::EngineDevice::printer) {
+            tellAll(&IClientContainer::printerEngineStateChanged, convertEpcPrinterStateToXtmi(state));
+        } else if (device == Epci::EngineDevice::scanner) {
+            tellAll(&IClientContainer::scannerEngineStateChanged, convertEpcScannerStateToXtmi(state));
+        } else {
+            VEK_FATAL_AS(enginePowerSeverity, trace::usualFatalCode, "Unknown engine_device %d",
+                         static_cast<int>(device));
+        }
+    });
+}
+
+void Server::acknowledgeToPowerControl() {
+    post([](InnerData& data) {
+        if (data.powerListenerRegistration) {
+            data.powerListenerRegistration->acknowledge();
+        }
+    });
+}
+
+}  // namespace vek::dvcprx::xtms_halvo

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+
+#include "skeleton/namespaces.h"
+#include "skeleton/weakcallback.h"
+#include "vek/ao.h"
+
+namespace vek::dvcprx::xtms_halvo {
+
+std::shared_ptr<ao::IActiveObject> createActiveObject(const std::string& name);
+
+/// The name of a class without its namespaces.
+std::string className(const std::type_info& type);
+
+/// An operation of a server, as the traces and reports name it.
+class Event {
+public:
+    /// `operation` must outlive the event.
+    Event(const std::type_info& server, std::string_view operation)
+        : server_(&server), operation_(operation) {}
+
+    void traceReceived() const { trace("Received"); }
+    void traceProcessing() const { trace("Processing"); }
+    void traceProcessed() const { trace("Processed"); }
+    void reportIllegal() const;
+
+private:
+    void trace(const char* phase) const;
+    std::string qualified(std::string_view member) const;
+
+    const std::type_info* server_;
+    std::string_view operation_;
+};
+
+/// Base of a server that has an active object of its own and posts each of its operations there as an event.
+///
+/// `Server` derives from `ActiveServer<Server>`, inherits its constructor and keeps its state in
+/// `ao::Inner<InnerData> inner_{activeObject()}`. To use `toClient` and `toEngine` it befriends this class
+/// and gives it `client()` and `engine()`, which return the pointers held in that state.
+///
+/// An event is named after the member that posts it; the `operation` arguments are left to their defaults,
+/// except by a helper that posts on behalf of its own caller.
+template <class Server>
+class ActiveServer : public std::enable_shared_from_this<Server> {
+public:
+    static std::shared_ptr<Server> create() {
+        return std::make_shared<Server>(createActiveObject(Server::activeObjectName()));
+    }
+
+    /// The class's own name, unless the class hides this function with another.
+    static std::string activeObjectName() { return className(typeid(Server)); }
+
+    explicit ActiveServer(std::shared_ptr<ao::IActiveObject> activeObject)
+        : activeObject_(std::move(activeObject)) {}
+
+protected:
+    ~ActiveServer() = default;
+
+    const std::shared_ptr<ao::IActiveObject>& activeObject() const { return activeObject_; }
+
+    /// Posts `work`, which keeps the server alive until it has run. Not for constructors and destructors.
+    template <class Work>
+    void schedule(Work work, std::string_view operation = __builtin_FUNCTION()) {
+        const Event event(typeid(Server), operation);
+        event.traceReceived();
+        activeObject_->post([self = this->shared_from_this(), event, work = std::move(work)]() mutable {
+            event.traceProcessing();
+            work();
+            event.traceProcessed();
+        });
+    }
+
+    /// Posts a call of the client, which is dropped if there is none by then. `call` is an operation of the
+    /// client or, for one with several arguments, a function that takes the client.
+    template <class Call>
+    void toClient(Call call, std::string_view operation = __builtin_FUNCTION()) {
+        relay(operation, &Server::client, std::move(call));
+    }
+
+    template <class Call, class Argument>
+    void toClient(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
+        relay(operation, &Server::client, std::move(call), std::move(argument));
+    }
+
+    /// As `toClient`, for the engine-side server.
+    template <class Call>
+    void toEngine(Call call, std::string_view operation = __builtin_FUNCTION()) {
+        relay(operation, &Server::engine, std::move(call));
+    }
+
+    template <class Call, class Argument>
+    void toEngine(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
+        relay(operation, &Server::engine, std::move(call), std::move(argument));
+    }
+
+    /// A callback for a peer that may outlive this server; see `weakCallback`.
+    template <class Member, class... Bound>
+    auto bindWeakly(Member member, Bound... bound) {
+        return weakCallback(this->weak_from_this(), member, std::move(bound)...);
+    }
+
+    /// The whole body of an operation that this server must never receive.
+    static void illegalEvent(std::string_view operation = __builtin_FUNCTION()) {
+        Event(typeid(Server), operation).reportIllegal();
+    }
+
+private:
+    template <class PeerGetter, class Call, class... Arguments>
+    void relay(std::string_view operation, PeerGetter peerOf, Call call, Arguments... arguments) {
+        schedule(
+            [this, peerOf, call = std::move(call), ... arguments = std::move(arguments)] {
+                if (const auto peer = std::invoke(peerOf, static_cast<Server&>(*this))) {
+                    std::invoke(call, *peer, arguments...);
+                }
+            },
+            operation);
+    }
+
+    const std::shared_ptr<ao::IActiveObject> activeObject_;
+};
+
+}  // namespace vek::dvcprx::xtms_halvo
