@@ -1,0 +1,78 @@
+#include "simulator/engine.h"
+
+#include <vector>
+
+#include "simulator/connector.h"
+#include "simulator/counters.h"
+#include "simulator/memory.h"
+#include "simulator/powercontrol.h"
+#include "simulator/status.h"
+#include "vek/platform/services.h"
+#include "vek/platform/workers.h"
+
+namespace vek::simulator {
+
+struct Engine::Parts {
+    explicit Parts(Engine& engine) : connector(engine) {}
+
+    /// Puts `part` behind `Interface` until the engine goes.
+    template <class Interface>
+    void install(Interface& part) {
+        platform::install<Interface>({std::shared_ptr<void>(), &part});
+        uninstallers.push_back([] { platform::install<Interface>(nullptr); });
+    }
+
+    std::vector<void (*)()> uninstallers;
+
+    Responder responder;
+    Memory memory;
+    PowerControl power{responder};
+    Status status{responder, memory};
+    Counters counters{responder, memory};
+
+    // Last, so that the module's objects that it holds go while the other parts still stand.
+    Connector connector;
+};
+
+Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {
+    parts_->install<IXtmsHalvoConnector>(parts_->connector);
+    parts_->install<Epci::IEnginePowerControlManager>(parts_->power);
+}
+
+Engine::~Engine() {
+    responder().setPolicy({});
+    do {
+        platform::waitUntilIdle();
+    } while (responder().releaseHeld());
+    platform::stopActiveObjects();
+
+    for (const auto uninstall : parts_->uninstallers) {
+        uninstall();
+    }
+}
+
+Responder& Engine::responder() {
+    return parts_->responder;
+}
+
+Memory& Engine::memory() {
+    return parts_->memory;
+}
+
+Connector& Engine::connector() {
+    return parts_->connector;
+}
+
+PowerControl& Engine::power() {
+    return parts_->power;
+}
+
+Status& Engine::status() {
+    return parts_->status;
+}
+
+Counters& Engine::counters() {
+    return parts_->counters;
+}
+
+}  // namespace vek::simulator

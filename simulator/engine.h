@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "simulator/responder.h"
+
+namespace vek::simulator {
+
+class Connector;
+class Counters;
+class Memory;
+class PowerControl;
+class Status;
+
+/// A print engine behind the platform's engine interfaces. It is installed in the platform for as long as it
+/// exists, and needs a `platform::Controller` that outlives it. Each part has a header of its own.
+class Engine {
+public:
+    Engine();
+    /// Answers what is held back, stops all active objects, and lets go of all that the module has handed it.
+    /// The module must not be used afterwards.
+    ~Engine();
+
+    Responder& responder();
+    Memory& memory();
+    Connector& connector();
+    PowerControl& power();
+    Status& status();
+    Counters& counters();
+
+private:
+    struct Parts;
+    const std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace vek::simulator

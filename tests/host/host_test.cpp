@@ -1,0 +1,66 @@
+#include <unistd.h>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "host/failure.h"
+#include "host/inbox.h"
+#include "tests/support/controllertest.h"
+#include "tests/support/hostprocess.h"
+
+namespace vek::test {
+namespace {
+
+TEST(Library, ExportsItsEntryPointAndNothingElse) {
+    EXPECT_EQ(runCommand("nm --dynamic --defined-only --just-symbols '" XTMS_MODULE "'").output,
+              "GetMoskModule\n");
+}
+
+TEST(Host, RunsEveryJobOnANewRootAndUnloadsTheModule) {
+    const TemporaryFolder root;
+    const Outcome run = runHost(root, "--trace 3");
+
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, testing::EndsWith("> stop\n    confirmed\n> disconnect\n    confirmed\n"
+                                              "> terminate\n    confirmed\n"
+                                              "> unload the module\n    gone from the process\n"));
+}
+
+TEST(Host, LeavesARootThatIsInUseAloneAndFailsOnAFatalEntry) {
+    const TemporaryFolder root;
+    writeFile((root.path() / "notes.txt").string(), "mine");
+    const Outcome run = runHost(root);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("engine.toml: the file cannot be opened"));
+    EXPECT_THAT(run.output, HasSubstr("gone from the process"));
+}
+
+TEST(Host, RefusesBadUsageBeforeItTouchesTheRoot) {
+    const TemporaryFolder root;
+    for (const char* arguments : {"polish", "--trace 4", "--trace", "--colour"}) {
+        EXPECT_EQ(runHost(root, arguments).status, 2) << arguments;
+    }
+    EXPECT_EQ(runHost(root, "--help").status, 0);
+    EXPECT_TRUE(boost::filesystem::is_empty(root.path()));
+}
+
+TEST(Host, NamesTheStepWhoseAnswerNeverComes) {
+    host::Console console(std::chrono::hours(1));
+    host::Inbox inbox(console);
+    console.step("ask the oracle");
+
+    EXPECT_THAT([&] { inbox.expect("oracle"); },
+                testing::ThrowsMessage<host::Failure>(testing::StrEq("no answer to: ask the oracle")));
+}
+
+TEST(HostDeathTest, EndsWhenACallBlocksForGood) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto block = [] {
+        const host::Console console(std::chrono::milliseconds(1));
+        pause();
+    };
+    EXPECT_EXIT(block(), testing::ExitedWithCode(1), "no answer to: start");
+}
+
+}  // namespace
+}  // namespace vek::test
