@@ -30,6 +30,28 @@ TEST_F(EngineSettings, AMalformedFileIsReportedWithItsKeyOrLine) {
     }
 }
 
+TEST_F(EngineSettings, AMalformedFirmwareTableIsReportedWithItsKeyAndNothingOfItIsUsed) {
+    const std::string sample = readFile(engineSettingsFile);
+    const std::string fuserRow = R"(["R617", "FUSER", "FUSER"])";
+    const std::string fuserKey = "firmware.engineModels[1].moduleAbbreviations[6]";
+    const std::array<std::string, 3> cases[] = {
+        {"stackerOsModule =", "stackerOs =", "firmware.stackerOsModule"},
+        {R"("STK-")", "''", "firmware.stackerModulePrefix"},
+        {R"(["SUB1", "SUB2", "SUB3"])", "'SUB1'", "firmware.numberedSubModuleCodes"},
+        {R"("KEYS")", "7", "firmware.engineModels[0].skippedModules[1]"},
+        {R"(name = "R623")", "name = 'R605'", "firmware.engineModels[2].name"},
+        {fuserRow, "['R617', 'FUSER']", fuserKey},
+        {fuserRow, "{}", fuserKey},
+        {fuserRow, "['R617', 'LANG', 'FUSER']", fuserKey},
+    };
+    for (const auto& [good, bad, key] : cases) {
+        writeFile(engineSettingsFile, std::string(sample).replace(sample.find(good), good.size(), bad));
+        platform::loadEngineSettings();
+        EXPECT_THAT(takeFatals(), ElementsAre(HasSubstr("key '" + key + "' must be"))) << bad;
+        EXPECT_THAT(platform::engineSettings()->firmware.engineModels, IsEmpty());
+    }
+}
+
 TEST_F(EngineSettings, AMissingFileIsReportedAndLeavesThemEmpty) {
     boost::filesystem::remove(platform::nativePath(engineSettingsFile));
     platform::loadEngineSettings();
