@@ -7,6 +7,7 @@
 #include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include "filestep.h"
 #include "immortal.h"
 
 namespace vek::platform {
@@ -33,7 +34,7 @@ bool hasDrive(std::string_view path) {
 std::vector<std::string_view> namesAlong(std::string_view path) {
     std::vector<std::string_view> names;
     while (!path.empty()) {
-        const auto name = path.substr(0, path.find_first_of("\\/"));
+        const auto name = path.substr(0, path.find_first_of(pathSeparators));
         path.remove_prefix(std::min(name.size() + 1, path.size()));
         if (name == "..") {
             if (!names.empty()) {
@@ -86,9 +87,25 @@ fs::path nativePath(std::string_view path) {
     return native;
 }
 
+std::string joinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty()) {
+        path += hasDrive(folder) ? '\\' : '/';
+    }
+    return path.append(name);
+}
+
+bool isPlainName(std::string_view name) {
+    using namespace std::string_view_literals;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("\\/:\0"sv) == std::string_view::npos;
+}
+
 std::vector<std::string> listFolder(std::string_view folder) {
+    const fs::path native = nativePath(folder);
+    beginStep(FileStep::Kind::list, native);
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(nativePath(folder))) {
+    for (const auto& entry : fs::directory_iterator(native)) {
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end(), [](const std::string& left, const std::string& right) {

@@ -11,6 +11,8 @@
 
 namespace vek::platform {
 
+inline constexpr std::string_view pathSeparators = "\\/";
+
 /// The folder that holds the drives.
 boost::filesystem::path root();
 void setRoot(const boost::filesystem::path& folder);
@@ -19,6 +21,13 @@ void setRoot(const boost::filesystem::path& folder);
 /// drive, and each name is matched against what exists without regard to case; a name that matches nothing is
 /// kept as written. A path with no drive letter is a native one and is returned as it is.
 boost::filesystem::path nativePath(std::string_view path);
+
+/// The path of an entry of `folder`, joined with a backslash unless the folder is a native one.
+std::string joinPath(std::string_view folder, std::string_view name);
+
+/// Whether `name` can only mean an entry of the folder that it is joined to: it is not empty, `.` or `..`,
+/// and holds no separator, colon or null character.
+bool isPlainName(std::string_view name);
 
 /// The names in a folder, sorted without regard to case. Throws `boost::filesystem::filesystem_error`.
 std::vector<std::string> listFolder(std::string_view folder);
