@@ -1,0 +1,71 @@
+#pragma once
+
+/// Files, folders and zip archives on the controller, named by drive-letter paths or native ones.
+///
+/// The functions keep no state and work on their caller's thread. One that is not said to throw traces what
+/// went wrong and gives its empty or false result; the others throw `boost::filesystem::filesystem_error`.
+
+#include <list>
+#include <string>
+
+#include <boost/filesystem/path.hpp>
+#include <boost/optional/optional.hpp>
+
+namespace vek::dvcprx::xtms_halvo {
+
+// Looking. "First" is in the order of `platform::listFolder`.
+
+bool existsDir(const std::string& path);
+/// Whether the folder holds an entry of this name, in any letter case.
+bool checkFile(const std::string& folder, const std::string& fileName);
+/// Whether every entry has one of these extensions, which are given without the dot and match in any letter
+/// case. Throws if the folder cannot be listed.
+bool checkExtensions(const std::string& folder, const std::list<std::string>& extensions);
+/// The full path of the first entry. Throws if the folder cannot be listed.
+boost::optional<std::string> findAnyEntry(const std::string& folder);
+/// The name of the first entry whose name contains `part`.
+std::string findFileFuzzy(const std::string& folder, const std::string& part);
+/// The full path of the first subfolder whose stem contains `part`. Throws if the folder cannot be listed.
+std::string findFolderFuzzy(const std::string& folder, const std::string& part);
+
+// Making and removing. A symbolic link is removed itself; what it leads to stays.
+
+/// Makes a folder and the missing ones above it.
+void create(const std::string& folder);
+/// Makes one folder, whose parent must exist.
+void createDir(const std::string& folder);
+/// Makes the folder and, in it, files that hold their own names.
+void createFiles(const std::string& folder, const std::list<std::string>& names);
+void emptyDir(const boost::filesystem::path& folder);
+/// Removes a folder with its contents, and nothing that is not a folder.
+void removeDir(const boost::filesystem::path& folder);
+/// Removes a file, or a folder with its contents, even if it is read-only.
+void removeNode(const boost::filesystem::path& node);
+
+// Copying. A copy that succeeds has its data on the disk; one that fails leaves the destination as it was.
+
+/// Copies a file into a folder that exists and has room for it.
+bool copyFile(const std::string& file, const std::string& fromFolder, const std::string& toFolder);
+bool doSaveCopy(const boost::filesystem::path& source, const boost::filesystem::path& destination);
+/// Copies every file of a tree into one folder, and stops at the first that fails. Of two files with one
+/// name the later stays.
+bool flattenAndCopyDirectory(const std::string& fromFolder, const std::string& toFolder);
+/// The same for the files that have exactly this extension, which is given with its dot.
+bool flattenAndCopyDirectoryFilesWithExtension(const std::string& fromFolder, const std::string& toFolder,
+                                               const std::string& extension);
+bool isEnoughFreeSpaceAvailable(const boost::filesystem::path& file,
+                                const boost::filesystem::path& destination);
+/// Traces the calling thread's last system error.
+void printLastError(const std::string& context);
+
+// Archives. What is unpacked is on the disk. If the unpacking fails, the destination folder is removed with
+// all that it held.
+
+/// Unpacks into a folder that exists, over what is there.
+bool unzip(const std::string& archive, const std::string& destination);
+/// Unpacks into a folder that it makes anew. Failing to make it is a fatal entry.
+bool unzipEncrypted(const std::string& archive, const std::string& destination, const std::string& password);
+/// Packs what the folder holds. Throws if it cannot be listed; any other failure is a fatal entry.
+void zip(const std::string& folder, const std::string& archive);
+
+}  // namespace vek::dvcprx::xtms_halvo
