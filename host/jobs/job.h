@@ -8,6 +8,7 @@
 #include "host/failure.h"
 #include "host/inbox.h"
 #include "simulator/engine.h"
+#include "vek/xtmi/session.h"
 #include "vek/xtmi/xtmi.h"
 
 namespace vek::host {
@@ -25,17 +26,19 @@ struct Context {
 };
 
 /// One piece of work, done as a client of the module would do it. A job fails by throwing, and gives back
-/// what it has taken in its destructor, which runs before the module is stopped and the next job is run.
+/// what it has taken in its destructor, which runs before the next job and before the module is stopped.
 class Job {
 public:
     explicit Job(const Context& context) : context_(context) {}
-    virtual ~Job() = default;
+    virtual ~Job();
 
     virtual void beforePrepare() {}
     virtual void run() = 0;
 
 protected:
     const Context& context() const { return context_; }
+    /// The job's session, opened on first use and released with the job.
+    xtmi::IServerSession& session();
     void step(const std::string& text) const { context_.console.step(text); }
     void show(const std::string& text) const { context_.console.answer(text); }
     void expect(const std::string& prefix) const { context_.inbox.expect(prefix); }
@@ -43,6 +46,7 @@ protected:
 
 private:
     const Context context_;
+    std::shared_ptr<xtmi::IServerSession> session_;
 };
 
 struct JobKind {
@@ -50,6 +54,8 @@ struct JobKind {
     std::string description;
     std::unique_ptr<Job> (*make)(const Context&);
 };
+
+std::unique_ptr<Job> makeStatusJob(const Context& context);
 
 /// In the order in which they run when none is named.
 std::vector<JobKind> allJobs();

@@ -2,8 +2,24 @@
 
 namespace vek::host {
 
+Job::~Job() {
+    if (session_) {
+        session_->release();
+    }
+}
+
+xtmi::IServerSession& Job::session() {
+    if (!session_) {
+        session_ = context_.xtmi.createServerSession("xtms-host");
+    }
+    return *session_;
+}
+
 std::vector<JobKind> allJobs() {
-    return {};
+    return {
+        {"status", "Follows the printer and the scanner, writes a setting and resets a counter",
+         makeStatusJob},
+    };
 }
 
 }  // namespace vek::host

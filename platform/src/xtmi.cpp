@@ -9,6 +9,15 @@
 #include "vek/xtmi/statusvalues.h"
 
 namespace vek::iface::xtmi {
+namespace {
+
+template <class Enumeration>
+std::string nameOf(Enumeration value, const std::vector<const char*>& names) {
+    const auto number = static_cast<std::int32_t>(value);
+    return number >= 0 && number < std::ssize(names) ? names[number] : std::to_string(number);
+}
+
+}  // namespace
 
 void IXtmi::RegisterServer(std::shared_ptr<IXtmi> server) {
     platform::install<IXtmi>(std::move(server));
@@ -28,6 +37,14 @@ std::string ToString(const DateTime& dateTime) {
     }
     return kye_trc_msg("%04d-%02d-%02d %02d:%02d", dateTime.getYear(), dateTime.getMonth(), dateTime.getDay(),
                        dateTime.getHours(), dateTime.getMinutes());
+}
+
+std::string ToString(PrintEngineState state) {
+    return nameOf(state, {"ready", "unknown", "unavailable", "warming up", "off", "sleeping", "running"});
+}
+
+std::string ToString(ScanEngineState state) {
+    return nameOf(state, {"unavailable", "off", "sleeping", "ready", "running"});
 }
 
 std::string ToString(DieInfo die) {

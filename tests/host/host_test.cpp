@@ -25,6 +25,20 @@ TEST(Host, RunsEveryJobOnANewRootAndUnloadsTheModule) {
                                               "> unload the module\n    gone from the process\n"));
 }
 
+TEST(Host, ReadsInOneRunWhatTheRunBeforeHasWritten) {
+    const TemporaryFolder root;
+    const Outcome first = runHost(root, "status");
+    const Outcome second = runHost(root, "status");
+
+    EXPECT_THAT(first.output, HasSubstr("printer is unknown"));
+    EXPECT_THAT(first.output, HasSubstr("printer is ready"));
+    EXPECT_THAT(first.output, HasSubstr("> read the maximum fill height\n    not set"));
+    EXPECT_THAT(first.output, HasSubstr("> read the cleaning web counter\n    48250"));
+    EXPECT_THAT(second.output, HasSubstr("> read the maximum fill height\n    300"));
+    EXPECT_THAT(second.output, HasSubstr("> read the cleaning web counter\n    0"));
+    EXPECT_EQ(second.status, 0) << second.output;
+}
+
 TEST(Host, LeavesARootThatIsInUseAloneAndFailsOnAFatalEntry) {
     const TemporaryFolder root;
     writeFile((root.path() / "notes.txt").string(), "mine");

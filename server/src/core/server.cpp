@@ -1,7 +1,9 @@
 #include "core/server.h"
 
 #include "core/enginepower.h"
-#include "vek/connector/connector.h"
+#include "core/serversession.h"
+#include "core/settings.h"
+#include "vek/connector/status.h"
 #include "vek/plon.h"
 #include "vek/trace.h"
 
@@ -15,6 +17,10 @@ std::string memberName(std::string_view member) {
 }
 
 }  // namespace
+
+bool isHighVolumeStackingModeActive() {
+    return IXtmsHalvoConnector::getConnector()->status().getEngineHighVolumeStackingMode();
+}
 
 class Server::EpcEnginePowerListenerClient final : public Epci::IEnginePowerListenerClient {
 public:
@@ -33,6 +39,15 @@ private:
 template <class Work>
 void Server::post(Work work) {
     activeObject_->post([self = shared_from_this(), work = std::move(work)] { work(self->inner_.get()); });
+}
+
+template <class Operation, class Argument>
+void Server::tellSessions(Operation operation, const Argument& argument) {
+    for (const auto& container : inner_.get().clientContainers) {
+        if (auto* const session = dynamic_cast<ServerSession*>(container.get())) {
+            std::invoke(operation, *session, argument);
+        }
+    }
 }
 
 template <class Field>
@@ -109,7 +124,10 @@ void Server::connectModule() {
 }
 
 void Server::prepareModule() {
-    post([this](InnerData& /*data*/) { confirmPrepareModule(); });
+    post([this](InnerData& data) {
+        tellSessions(&ServerSession::sendInitialUpdates, data.configurationEntry);
+        confirmPrepareModule();
+    });
 }
 
 void Server::stopModule() {
@@ -178,11 +196,13 @@ void Server::confirmStopIfAllReleased() {
 }
 
 std::shared_ptr<xtmi::ISettings> Server::createSettings(std::int32_t /*unused*/) {
-    return nullptr;
+    return std::make_shared<Settings>(shared_from_this());
 }
 
-std::shared_ptr<xtmi::IServerSession> Server::createServerSession(const std::string& /*clientName*/) {
-    return nullptr;
+std::shared_ptr<xtmi::IServerSession> Server::createServerSession(const std::string& clientName) {
+    auto session = std::make_shared<ServerSession>(clientName, shared_from_this(), activeObject_);
+    post([this, session](InnerData&) { addContainer(session); });
+    return session;
 }
 
 std::shared_ptr<iface::xtmitray::ITrayServer> Server::getTrayServer(std::int32_t /*unused*/) {
@@ -230,6 +250,26 @@ std::shared_ptr<ruxi::IWebServerController> Server::getWebServerController() {
         return nullptr;
     }
     return entry->getWebServerController();
+}
+
+void Server::setHighVolumeStackingModeIfPossible(bool enable) {
+    if (!read(&OuterData::highVolumeStackingSupported)) {
+        VEK_TRACE("Trying to enable high volume stacking mode while it is not supported; ignoring");
+        return;
+    }
+    const bool current = isHighVolumeStackingModeActive();
+    IXtmsHalvoConnector::getConnector()->status().setEngineHighVolumeStackingMode(enable);
+    if (current != enable) {
+        post([this, enable](InnerData&) { tellSessions(&ServerSession::setHighVolumeStackingMode, enable); });
+    }
+}
+
+void Server::setMaxFillHeightValue(std::int32_t value) {
+    post([this, value](InnerData&) { tellSessions(&ServerSession::setMaxFillHeightValue, value); });
+}
+
+void Server::setMinFillLevelPercentage(std::int32_t value) {
+    post([this, value](InnerData&) { tellSessions(&ServerSession::setMinFillLevelPercentage, value); });
 }
 
 void Server::engineStateChanged(Epci::EngineDevice device, Epci::EngineState state) {

@@ -17,6 +17,8 @@
 
 namespace vek::dvcprx::xtms_halvo {
 
+bool isHighVolumeStackingModeActive();
+
 /// The module object. The host leads it through its lifecycle, clients get their sessions from it, and it
 /// owns what all sessions share. Its public members may be called from any thread.
 class Server final : public iface::mosk::Module,
@@ -54,6 +56,10 @@ public:
     /// Outside connect and disconnect: a fatal report and an empty pointer.
     std::shared_ptr<ruxi::IWebServerController> getWebServerController();
 
+    // Each of these reaches every session.
+    void setHighVolumeStackingModeIfPossible(bool enable);
+    void setMaxFillHeightValue(std::int32_t value);
+    void setMinFillLevelPercentage(std::int32_t value);
     void engineStateChanged(Epci::EngineDevice device, Epci::EngineState state);
 
 private:
@@ -90,6 +96,8 @@ private:
 
     template <class Work>
     void post(Work work);
+    template <class Operation, class Argument>
+    void tellSessions(Operation operation, const Argument& argument);
     template <class Field>
     Field read(Field OuterData::*field);
     template <class Field>

@@ -32,6 +32,8 @@ enum class DieInfo : std::int32_t {};
 enum class MaintenanceRequiredType : std::int32_t {};
 enum class StatusValue : std::int32_t {};
 
+std::string ToString(PrintEngineState state);
+std::string ToString(ScanEngineState state);
 std::string ToString(DieInfo die);
 
 class PrintEngineStateInfo {

@@ -1,0 +1,93 @@
+#include <boost/filesystem/directory.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include "simulator/status.h"
+#include "tests/server/core/moduletest.h"
+#include "tests/server/core/statusclients.h"
+#include "vek/platform/paths.h"
+#include "vek/plon.h"
+#include "vek/xtmi/settings.h"
+
+namespace vek::test {
+namespace {
+
+using xtmi::SettingItem;
+
+constexpr const char* highVolumeKey = "ATTR_HIGH_VOLUME_MODE_ENABLED";
+
+class Settings : public ModuleTest {
+protected:
+    std::string valueOf(const std::string& key) { return settings->getSetting({key}).at(0).getValue(); }
+
+    Follower client{*server};
+    const std::shared_ptr<xtmi::ISettings> settings = server->createSettings(0);
+};
+
+TEST_F(Settings, AFillLimitIsStoredAsTextAndReachesTheSessionsAsANumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"120", "120"},
+        {" -7mm", "-7"},
+        {"abc", "0"},
+        {"0x10", "0"},
+        {"2147483648", "2147483647"},
+        {"-99999999999999999999999", "-2147483648"},
+    };
+    for (const auto& [text, number] : cases) {
+        settings->setSetting(
+            {{"ATTR_MAX_FILL_HEIGHT_VALUE", text}, {"x.ATTR_MIN_FILL_LEVEL_PERCENTAGE.y", text}});
+
+        EXPECT_EQ(valueOf("ATTR_MAX_FILL_HEIGHT_VALUE"), text);
+        EXPECT_THAT(client.finishing->take(),
+                    ElementsAre(std::string("height ") + number, std::string("level ") + number));
+    }
+}
+
+TEST_F(Settings, HighVolumeStackingLivesInTheEngineAndOnlyChangesAreBroadcast) {
+    registerAndConnect();
+    settings->setSetting({{highVolumeKey, "REM_TRUE"}, {highVolumeKey, "REM_TRUE"}});
+    EXPECT_EQ(valueOf(highVolumeKey), "REM_TRUE");
+    settings->setSetting({{highVolumeKey, "REM_TRUE "}});
+    EXPECT_EQ(valueOf(highVolumeKey), "REM_FALSE");
+
+    EXPECT_THAT(client.finishing->take(), ElementsAre("high volume true", "high volume false"));
+    EXPECT_THAT(responder().received("status high volume"), testing::SizeIs(3));
+    EXPECT_EQ(plon::read(highVolumeKey), "");
+}
+
+TEST_F(Settings, HighVolumeStackingIsIgnoredOnADeviceWithoutIt) {
+    platform::install<systemconfig::ISystemConfig>(systemconfig::makeSystemConfig({}));
+    registerAndConnect();
+    settings->setSetting({{highVolumeKey, "REM_TRUE"}});
+
+    EXPECT_EQ(valueOf(highVolumeKey), "REM_FALSE");
+    EXPECT_THAT(client.finishing->take(), IsEmpty());
+}
+
+TEST_F(Settings, AKeyThatIsNotSupportedDoesNotStopTheOthers) {
+    settings->setSetting({{"colour", "1"}, {"zitra#Other", "2"}, {"setShiftingOffset", "12"}});
+
+    EXPECT_THAT(
+        settings->getSetting({"colour", "zitra#Other", "setShiftingOffset"}),
+        ElementsAre(SettingItem(), SettingItem("zitra#Other", "12"), SettingItem("setShiftingOffset", "12")));
+    EXPECT_THAT(takeFatals(),
+                ElementsAre("Key of type 'unknown' not supported", "Key 'zitra#Other' not supported",
+                            "Key of type 'unknown' not supported"));
+}
+
+TEST_F(Settings, ThePasswordReachesTheEngineAndNoFile) {
+    const std::string password = "1987654321";
+    settings->setSetting(
+        {{"zitra#Password", password}, {"ATTR_zitra#Password", password}, {"ATTR_PLAIN", "shown"}});
+
+    EXPECT_TRUE(engine().status().hasZitraPassword(1987654321));
+    EXPECT_EQ(valueOf("zitra#Password"), "0");
+    EXPECT_THAT(readFile(platform::traceLogFile), HasSubstr("ATTR_PLAIN=shown"));
+    for (const auto& entry : boost::filesystem::recursive_directory_iterator(platform::root())) {
+        if (is_regular_file(entry)) {
+            EXPECT_THAT(readFile(entry.path().string()), Not(HasSubstr(password))) << entry;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vek::test
