@@ -1,4 +1,5 @@
 #include "tests/support/controllertest.h"
+#include "text/text.h"
 #include "vek/vorni.h"
 #include "vorn/bootrom/code/src/bootrom.h"
 
@@ -44,6 +45,11 @@ TEST_F(BootromConsole, ClassifiesWholeLinesAndReadsTheirVerdicts) {
     for (const auto& [text, messages] : cases) {
         EXPECT_EQ(parsed(text), messages) << text;
     }
+}
+
+TEST_F(BootromConsole, ALineOnWhichTheMatcherGivesUpDoesNotMatch) {
+    EXPECT_FALSE(dvcprx::text::Pattern("(a*)*b").match(std::string(40, 'a')));
+    EXPECT_THAT(takeTraces("Gave up matching"), testing::SizeIs(1));
 }
 
 TEST_F(BootromConsole, TracesUnderItsOwnTag) {

@@ -1,0 +1,28 @@
+#pragma once
+
+/// The engine power connector, which decides when the engine is upgraded. Safe from any thread.
+
+#include <memory>
+
+#include "vek/platform/services.h"
+#include "vek/reference.h"
+
+namespace vek::dvcprx::epc_halvo {
+
+class IFirmwareUpgradeControl : public iface::IReference {
+public:
+    /// The outcome of a comparison of the engine's firmware with the controller's.
+    virtual void upgradeRequired(bool required) = 0;
+    /// An upgrade has ended before all its files were sent.
+    virtual void upgradeAbandoned() = 0;
+};
+
+class IConnector : public iface::IReference {
+public:
+    static std::shared_ptr<IConnector> getConnector() { return platform::installed<IConnector>(); }
+
+    /// Lives as long as the connector does.
+    virtual IFirmwareUpgradeControl& firmwareUpgradeControl() = 0;
+};
+
+}  // namespace vek::dvcprx::epc_halvo
