@@ -1,5 +1,6 @@
 #include "simulator/connector.h"
 
+#include "simulator/calibration.h"
 #include "simulator/counters.h"
 #include "simulator/engine.h"
 #include "simulator/status.h"
@@ -42,6 +43,10 @@ void Connector::notifyShutdown() {
 
 IStatusConnector& Connector::status() {
     return engine_.status();
+}
+
+ICalibrationConnector& Connector::calibration() {
+    return engine_.calibration();
 }
 
 ICounterConnector& Connector::counters() {

@@ -25,6 +25,7 @@ public:
     void notifyShutdown() override;
 
     IStatusConnector& status() override;
+    ICalibrationConnector& calibration() override;
 
     ICounterConnector& counters() override;
 

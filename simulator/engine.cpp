@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "simulator/calibration.h"
 #include "simulator/connector.h"
 #include "simulator/counters.h"
 #include "simulator/memory.h"
@@ -30,8 +31,9 @@ struct Engine::Parts {
     Status status{responder, memory};
     Counters counters{responder, memory};
 
-    // Last, so that the module's objects that it holds go while the other parts still stand.
+    // After the parts above, so that the module's objects that it holds go while those still stand.
     Connector connector;
+    Calibration calibration{responder, memory, connector};
 };
 
 Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {
@@ -69,6 +71,10 @@ PowerControl& Engine::power() {
 
 Status& Engine::status() {
     return parts_->status;
+}
+
+Calibration& Engine::calibration() {
+    return parts_->calibration;
 }
 
 Counters& Engine::counters() {

@@ -6,6 +6,7 @@
 
 namespace vek::simulator {
 
+class Calibration;
 class Connector;
 class Counters;
 class Memory;
@@ -26,6 +27,7 @@ public:
     Connector& connector();
     PowerControl& power();
     Status& status();
+    Calibration& calibration();
     Counters& counters();
 
 private:

@@ -1,5 +1,6 @@
 #include "core/server.h"
 
+#include "calibration/calibrationcontrol.h"
 #include "core/enginepower.h"
 #include "core/serversession.h"
 #include "core/settings.h"
@@ -80,7 +81,8 @@ std::shared_ptr<Sibling> Server::sibling(std::shared_ptr<Sibling> OuterData::*fi
     return server;
 }
 
-Server::Server() : Module("XTMS_SERVER Module") {}
+Server::Server()
+    : Module("XTMS_SERVER Module"), calibrationControl_(std::make_shared<CalibrationControl>()) {}
 
 void Server::registerModule() {
     RegisterServer(shared_from_this());
@@ -95,6 +97,7 @@ void Server::registerModule() {
     connectSibling(&OuterData::waitInfoServer);
 
     const auto connector = IXtmsHalvoConnector::getConnector();
+    connector->registerCalibrationControl(calibrationControl_);
     connector->registerShutdown(shutdown_);
 
     post([this](InnerData& data) {

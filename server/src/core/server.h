@@ -17,6 +17,8 @@
 
 namespace vek::dvcprx::xtms_halvo {
 
+class CalibrationControl;
+
 bool isHighVolumeStackingModeActive();
 
 /// The module object. The host leads it through its lifecycle, clients get their sessions from it, and it
@@ -53,6 +55,7 @@ public:
     std::shared_ptr<iface::xtmiconsumableblacklist::IConsumableBlacklistServer> getConsumableBlacklistServer(
         std::int32_t unused) override;
 
+    std::shared_ptr<CalibrationControl> getCalibrationControl() const { return calibrationControl_; }
     /// Outside connect and disconnect: a fatal report and an empty pointer.
     std::shared_ptr<ruxi::IWebServerController> getWebServerController();
 
@@ -114,6 +117,7 @@ private:
     void containerReleased(const std::shared_ptr<IClientContainer>& container);
     void confirmStopIfAllReleased();
 
+    const std::shared_ptr<CalibrationControl> calibrationControl_;
     const std::shared_ptr<Shutdown> shutdown_ = std::make_shared<Shutdown>();
     const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject("XTMS Server");
     ao::Inner<InnerData> inner_{activeObject_};

@@ -1,5 +1,6 @@
 #include "core/serversession.h"
 
+#include "calibration/calibrationcontrol.h"
 #include "core/printerstatusserver.h"
 #include "core/scannerstatusserver.h"
 #include "core/server.h"
@@ -104,6 +105,11 @@ void ServerSession::release() {
     });
     const ao::IActiveObject::scoped_lock lock(activeObject_);
     server_.get().reset();
+}
+
+std::shared_ptr<xtmi::IColorCalibration> ServerSession::getColorCalibration() {
+    const auto module = server();
+    return module ? module->getCalibrationControl() : nullptr;
 }
 
 std::shared_ptr<xtmi::IPrinterStatusServer> ServerSession::getPrinterStatus(

@@ -41,6 +41,7 @@ public:
     // xtmi::IServerSession
     void release() override;
     std::shared_ptr<xtmi::ISerial> getSerial() override { return shared_from_this(); }
+    std::shared_ptr<xtmi::IColorCalibration> getColorCalibration() override;
     std::shared_ptr<xtmi::IEiServer> getEiServer(std::int32_t /*unused*/) override {
         return shared_from_this();
     }

@@ -96,6 +96,15 @@ TEST_F(Session, ABroadcastPostedJustBeforeReleaseStillReachesTheOthers) {
     EXPECT_THAT(other.finishing->take(), ElementsAre("height 120"));
 }
 
+TEST_F(Session, AllShareOneColourCalibrationUntilTheyAreReleased) {
+    const auto other = server->createServerSession("other");
+    EXPECT_NE(other->getColorCalibration(), nullptr);
+    EXPECT_EQ(other->getColorCalibration(), client.session->getColorCalibration());
+
+    other->release();
+    EXPECT_EQ(other->getColorCalibration(), nullptr);
+}
+
 TEST_F(Session, ASecondStatusServerReplacesTheFirst) {
     const auto printer = std::make_shared<PrinterClient>();
     const auto scanner = std::make_shared<ScannerClient>();

@@ -12,6 +12,7 @@ class ICalibrationControl;
 class IServiceServer;
 class IShutdown;
 
+class ICalibrationConnector;
 class ICounterConnector;
 class IStatusConnector;
 
@@ -35,6 +36,7 @@ public:
     virtual void notifyShutdown() = 0;
 
     virtual IStatusConnector& status() = 0;
+    virtual ICalibrationConnector& calibration() = 0;
 
     virtual ICounterConnector& counters() = 0;
 };

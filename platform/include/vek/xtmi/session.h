@@ -12,6 +12,7 @@
 
 namespace vek::iface::xtmi {
 
+class IColorCalibration;
 class IPrinterStatusServer;
 class IPrinterStatusServerClient;
 class IScannerStatusServer;
@@ -77,6 +78,8 @@ public:
     /// Ends the client's use of the session.
     virtual void release() = 0;
     virtual std::shared_ptr<ISerial> getSerial() = 0;
+    /// Empty after `release`.
+    virtual std::shared_ptr<IColorCalibration> getColorCalibration() = 0;
     virtual std::shared_ptr<IEiServer> getEiServer(std::int32_t unused) = 0;
     virtual std::shared_ptr<IEngineBackupServer> getEngineBackupServer(
         std::shared_ptr<IEngineBackupClient> client) = 0;

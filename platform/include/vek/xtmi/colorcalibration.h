@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "vek/xtmi/datetime.h"
+
+namespace vek::iface::xtmi {
+
+class IShadingCorrectionSession;
+class IShadingCorrectionSessionClient;
+
+/// Where every calibration starts; all sessions share it. Works on the caller's thread, which may be any.
+/// Each call that asks for a server, or registers a settings client, makes a new server.
+class IColorCalibration {
+public:
+    /// There is one at a time, which is kept with its client until `releaseShadingCorrectionSession`.
+    virtual std::shared_ptr<IShadingCorrectionSession> createShadingCorrectionSession(
+        std::shared_ptr<IShadingCorrectionSessionClient> client) = 0;
+    virtual void releaseShadingCorrectionSession() = 0;
+
+    virtual DateTime getEngineCalibrationDateTime() = 0;
+    virtual DateTime getAutoGradationAdjustmentCalibrationDateTime() = 0;
+
+    /// Stamps the date of the gradation calibration.
+    virtual void autoGradationAdjustmentCalibrationPerformed() = 0;
+    virtual ~IColorCalibration() = default;
+};
+
+}  // namespace vek::iface::xtmi

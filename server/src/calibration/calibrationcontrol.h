@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "skeleton/activeserver.h"
+#include "vek/xtmi/colorcalibration.h"
+#include "xtms_halvo/icalibrationcontrol.h"
+
+namespace vek::dvcprx::xtms_halvo {
+
+/// The module's one colour calibration server. Everything runs on the caller's thread; the active object
+/// serves only as the lock.
+class CalibrationControl final : public ICalibrationControl,
+                                 public xtmi::IColorCalibration,
+                                 public std::enable_shared_from_this<CalibrationControl> {
+public:
+    ~CalibrationControl() override;
+
+    // ICalibrationControl
+    void engineCalibrationPerformed() override;
+    void relayShadingCorrectionNotification3() override;
+    void relayShadingCorrectionNotification1() override;
+    void relayShadingCorrectionNotification0() override;
+
+    // xtmi::IColorCalibration
+    std::shared_ptr<xtmi::IShadingCorrectionSession> createShadingCorrectionSession(
+        std::shared_ptr<xtmi::IShadingCorrectionSessionClient> client) override;
+    void releaseShadingCorrectionSession() override;
+
+    xtmi::DateTime getEngineCalibrationDateTime() override;
+    xtmi::DateTime getAutoGradationAdjustmentCalibrationDateTime() override;
+
+    void autoGradationAdjustmentCalibrationPerformed() override;
+
+private:
+    using Lock = ao::IActiveObject::scoped_lock;
+    /// Empty until it is stamped, or loaded from the engine connector.
+    using CalibrationDateTime = ao::Outer<std::optional<xtmi::DateTime>>;
+
+    struct ShadingCorrection {
+        std::shared_ptr<xtmi::IShadingCorrectionSession> session;
+        std::shared_ptr<xtmi::IShadingCorrectionSessionClient> client;
+    };
+
+    void relay(void (xtmi::IShadingCorrectionSessionClient::*notification)());
+    template <class Store>
+    void stamp(CalibrationDateTime& dateTime, Store store);
+    template <class Load>
+    xtmi::DateTime read(CalibrationDateTime& dateTime, Load load);
+
+    const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject("XTMS CalibrationControl");
+    CalibrationDateTime engineCalibrationDateTime_{activeObject_};
+    CalibrationDateTime gradationCalibrationDateTime_{activeObject_};
+    ao::Outer<ShadingCorrection> shadingCorrection_{activeObject_};
+};
+
+}  // namespace vek::dvcprx::xtms_halvo
