@@ -3,6 +3,7 @@
 #include "simulator/calibration.h"
 #include "simulator/counters.h"
 #include "simulator/engine.h"
+#include "simulator/media.h"
 #include "simulator/status.h"
 
 namespace vek::simulator {
@@ -47,6 +48,10 @@ IStatusConnector& Connector::status() {
 
 ICalibrationConnector& Connector::calibration() {
     return engine_.calibration();
+}
+
+IMediaConnector& Connector::media() {
+    return engine_.media();
 }
 
 ICounterConnector& Connector::counters() {

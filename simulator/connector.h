@@ -26,6 +26,7 @@ public:
 
     IStatusConnector& status() override;
     ICalibrationConnector& calibration() override;
+    IMediaConnector& media() override;
 
     ICounterConnector& counters() override;
 

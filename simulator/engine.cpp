@@ -5,6 +5,7 @@
 #include "simulator/calibration.h"
 #include "simulator/connector.h"
 #include "simulator/counters.h"
+#include "simulator/media.h"
 #include "simulator/memory.h"
 #include "simulator/powercontrol.h"
 #include "simulator/status.h"
@@ -29,6 +30,7 @@ struct Engine::Parts {
     Memory memory;
     PowerControl power{responder};
     Status status{responder, memory};
+    Media media{responder, memory};
     Counters counters{responder, memory};
 
     // After the parts above, so that the module's objects that it holds go while those still stand.
@@ -75,6 +77,10 @@ Status& Engine::status() {
 
 Calibration& Engine::calibration() {
     return parts_->calibration;
+}
+
+Media& Engine::media() {
+    return parts_->media;
 }
 
 Counters& Engine::counters() {

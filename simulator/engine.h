@@ -9,6 +9,7 @@ namespace vek::simulator {
 class Calibration;
 class Connector;
 class Counters;
+class Media;
 class Memory;
 class PowerControl;
 class Status;
@@ -28,6 +29,7 @@ public:
     PowerControl& power();
     Status& status();
     Calibration& calibration();
+    Media& media();
     Counters& counters();
 
 private:

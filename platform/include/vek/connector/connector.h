@@ -14,6 +14,7 @@ class IShutdown;
 
 class ICalibrationConnector;
 class ICounterConnector;
+class IMediaConnector;
 class IStatusConnector;
 
 /// The engine connector, through which the module reaches the engine's status, counters, media and
@@ -37,6 +38,7 @@ public:
 
     virtual IStatusConnector& status() = 0;
     virtual ICalibrationConnector& calibration() = 0;
+    virtual IMediaConnector& media() = 0;
 
     virtual ICounterConnector& counters() = 0;
 };

@@ -46,9 +46,9 @@ public:
 /// process speed 0 to 2, a level or an init procedure 0 or 1, a procedure type 0 (sensor-based) or 1
 /// (scanner-based). Sheet sizes are in tenths of a millimetre; `jobBlockField1` is the job's sheet count.
 ///
-/// Operations may be called from any thread and return at once. Each request made between the two
-/// registration callbacks ends in its result or its failure; any other is dropped. The server and its client
-/// are kept alive until the client unregisters.
+/// Operations may be called from any thread and return at once. A request ends in its result or its failure,
+/// unless the client unregisters first; without a client it is dropped. The server and its client are kept
+/// alive until the client unregisters.
 class IAutoGradationAdjustmentProcedureServer {
 public:
     virtual void registerAutoGradationAdjustmentProcedureClient(

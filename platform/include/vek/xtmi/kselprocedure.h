@@ -30,9 +30,9 @@ public:
 
 /// Runs the KSEL procedures for one client. A slot is 1 to 3; sheet sizes are in tenths of a millimetre.
 ///
-/// Operations may be called from any thread and return at once. Each request made between the two
-/// registration callbacks ends in its result or its failure; any other is dropped. The server and its client
-/// are kept alive until the client unregisters.
+/// Operations may be called from any thread and return at once. A request ends in its result or its failure,
+/// unless the client unregisters first; without a client it is dropped. The server and its client are kept
+/// alive until the client unregisters.
 class IKselProcedureServer {
 public:
     virtual void registerKselProcedureClient(std::shared_ptr<IKselProcedureClient> client) = 0;

@@ -30,9 +30,9 @@ public:
 
 /// The state side of KSEL colour calibration, for one client: on and off, the three slots and their media.
 ///
-/// Operations may be called from any thread and return at once. Each request made between the two
-/// registration callbacks ends in its result or its failure; any other is dropped. The server and its client
-/// are kept alive until the client unregisters.
+/// Operations may be called from any thread and return at once. A request ends in its result or its failure,
+/// unless the client unregisters first; without a client it is dropped. The server and its client are kept
+/// alive until the client unregisters.
 class IKselStateServer {
 public:
     virtual void registerKselStateClient(std::shared_ptr<IKselStateClient> client,
