@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "engine/vornsession.h"
+#include "skeleton/activeserver.h"
+
+namespace vek::dvcprx::xtms_halvo {
+
+/// Base of a server that has one client and, while that is registered, a session on the command channel under
+/// the name of its class. Without a client, requests and results are dropped.
+///
+/// `Server` inherits the constructor. An operation, a request and a result then read:
+///
+///     void KselServer::registerKselClient(std::shared_ptr<IKselClient> client) {
+///         registerClient(std::move(client), &IKselClient::kselClientRegistered);
+///     }
+///     void KselServer::turnOnKsel() {
+///         schedule([this] {
+///             send(coreWrite(kselOnOffPath(), 1), &KselServer::kselTurnedOn,
+///             &KselServer::failedToTurnOnKsel);
+///         });
+///     }
+///     void KselServer::kselTurnedOn() { toClient(&IKselClient::kselTurnedOn); }
+template <class Server, class Client>
+class VornServer : public ActiveServer<Server> {
+public:
+    using ActiveServer<Server>::ActiveServer;
+    virtual ~VornServer() = default;
+
+protected:
+    using Notice = void (Client::*)();
+
+    /// Posts: keeps `client` in place of any earlier one, opens the session and tells the client.
+    void registerClient(std::shared_ptr<Client> client, Notice registered,
+                        std::string_view operation = __builtin_FUNCTION()) {
+        this->schedule(
+            [this, client = std::move(client), registered] {
+                inner_.get().client = client;
+                openSessions();
+                if (client) {
+                    ((*client).*registered)();
+                }
+            },
+            operation);
+    }
+
+    /// Posts: closes the session, tells the client and lets go of it.
+    void unregisterClient(Notice unregistered, std::string_view operation = __builtin_FUNCTION()) {
+        this->schedule(
+            [this, unregistered] {
+                closeSessions();
+                if (const auto client = std::exchange(inner_.get().client, nullptr)) {
+                    ((*client).*unregistered)();
+                }
+            },
+            operation);
+    }
+
+    // The rest is for posted work only. The members given to it are called on the channel's thread, with the
+    // message if they take one, and only while the server exists.
+
+    template <class ReplyMember, class FailureMember>
+    void send(const VornRequest& request, ReplyMember onReply, FailureMember onFailure) {
+        inner_.get().session.send(request, this->bindWeakly(onReply), this->bindWeakly(onFailure));
+    }
+
+    template <class EventMember>
+    void subscribe(std::uint16_t dataItem, EventMember onEvent) {
+        inner_.get().session.subscribe(dataItem, this->bindWeakly(onEvent));
+    }
+
+    std::shared_ptr<Client> client() { return inner_.get().client; }
+
+    /// Overridden by a server that needs more than a session whose connection nobody follows.
+    virtual void openSessions() { openVornSession(std::make_shared<VornSessionClient>()); }
+    virtual void closeSessions() { inner_.get().session.close(); }
+
+    void openVornSession(std::shared_ptr<vorni::ISessionClient> sessionClient) {
+        inner_.get().session.open(std::move(sessionClient), className(typeid(Server)));
+    }
+
+private:
+    friend ActiveServer<Server>;
+
+    struct InnerData {
+        std::shared_ptr<Client> client;
+        VornSession session;
+    };
+
+    ao::Inner<InnerData> inner_{this->activeObject()};
+};
+
+}  // namespace vek::dvcprx::xtms_halvo
