@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "simulator/accessor.h"
 #include "simulator/calibration.h"
 #include "simulator/connector.h"
 #include "simulator/counters.h"
+#include "simulator/equipment.h"
 #include "simulator/media.h"
 #include "simulator/memory.h"
 #include "simulator/powercontrol.h"
+#include "simulator/procedures.h"
 #include "simulator/status.h"
+#include "simulator/vorn.h"
 #include "vek/platform/services.h"
 #include "vek/platform/workers.h"
 
@@ -32,6 +36,10 @@ struct Engine::Parts {
     Status status{responder, memory};
     Media media{responder, memory};
     Counters counters{responder, memory};
+    Vorn vorn{responder};
+    Accessor accessor{responder};
+    Equipment equipment{vorn};
+    Procedures procedures{responder, vorn};
 
     // After the parts above, so that the module's objects that it holds go while those still stand.
     Connector connector;
@@ -41,6 +49,8 @@ struct Engine::Parts {
 Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {
     parts_->install<IXtmsHalvoConnector>(parts_->connector);
     parts_->install<Epci::IEnginePowerControlManager>(parts_->power);
+    parts_->install<vorni::IVorn>(parts_->vorn);
+    parts_->install<accessori::IAccessor>(parts_->accessor);
 }
 
 Engine::~Engine() {
@@ -85,6 +95,22 @@ Media& Engine::media() {
 
 Counters& Engine::counters() {
     return parts_->counters;
+}
+
+Vorn& Engine::vorn() {
+    return parts_->vorn;
+}
+
+Accessor& Engine::accessor() {
+    return parts_->accessor;
+}
+
+Equipment& Engine::equipment() {
+    return parts_->equipment;
+}
+
+Procedures& Engine::procedures() {
+    return parts_->procedures;
 }
 
 }  // namespace vek::simulator

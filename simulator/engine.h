@@ -6,13 +6,17 @@
 
 namespace vek::simulator {
 
+class Accessor;
 class Calibration;
 class Connector;
 class Counters;
+class Equipment;
 class Media;
 class Memory;
 class PowerControl;
+class Procedures;
 class Status;
+class Vorn;
 
 /// A print engine behind the platform's engine interfaces. It is installed in the platform for as long as it
 /// exists, and needs a `platform::Controller` that outlives it. Each part has a header of its own.
@@ -31,6 +35,10 @@ public:
     Calibration& calibration();
     Media& media();
     Counters& counters();
+    Vorn& vorn();
+    Accessor& accessor();
+    Equipment& equipment();
+    Procedures& procedures();
 
 private:
     struct Parts;
