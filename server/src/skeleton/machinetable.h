@@ -33,6 +33,12 @@ inline Guard in(State source, Condition condition = {}) {
     return {source, std::move(condition)};
 }
 
+/// Makes a call illegal whose argument is an empty pointer.
+template <class Peer>
+Condition isSet(const std::shared_ptr<Peer>& argument) {
+    return [set = argument != nullptr] { return set; };
+}
+
 struct Target {
     /// Wherever the machine is, if empty.
     std::optional<State> state;

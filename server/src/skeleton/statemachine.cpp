@@ -179,11 +179,11 @@ void StateMachine::take(const Subject& subject, const Enabled& transitions) {
 }
 
 bool StateMachine::holds(const Guard& guard) const {
-    return (!guard.source || variables_.isIn(*guard.source)) && (!guard.condition || guard.condition());
+    return (!guard.source || isIn(*guard.source)) && (!guard.condition || guard.condition());
 }
 
 bool StateMachine::hasReached(const Target& target) const {
-    return target.reachable && (!target.state || variables_.isIn(*target.state));
+    return target.reachable && (!target.state || isIn(*target.state));
 }
 
 void StateMachine::traceArrival(ModelName method) const {

@@ -49,6 +49,9 @@ protected:
         return {shared_from_this(), self};
     }
 
+    /// For the conditions and effects of the tables.
+    bool isIn(machine::State state) const { return variables_.isIn(state); }
+
     /// Posts the call. There, every transition whose guard holds is taken, and the machine runs to
     /// completion.
     void implemented(std::string_view prefix, machine::Transitions transitions,
