@@ -14,7 +14,8 @@ class IManualShadingCorrectionServer;
 /// The factory of the engine-side servers.
 ///
 /// Each operation blocks its caller until the factory's own active object has made the server. The caller is
-/// the server's only owner; it gets an empty pointer, after a fatal entry, if the server could not be made.
+/// the server's only owner; if the server cannot be made, it gets an empty pointer and there is a fatal
+/// entry.
 class IMfpServer : public IReference {
 public:
     /// A new factory for every call.
