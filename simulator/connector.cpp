@@ -4,6 +4,7 @@
 #include "simulator/counters.h"
 #include "simulator/engine.h"
 #include "simulator/media.h"
+#include "simulator/servicework.h"
 #include "simulator/status.h"
 
 namespace vek::simulator {
@@ -52,6 +53,14 @@ ICalibrationConnector& Connector::calibration() {
 
 IMediaConnector& Connector::media() {
     return engine_.media();
+}
+
+IServiceConnector& Connector::service() {
+    return engine_.serviceWork();
+}
+
+IProductConnector& Connector::product() {
+    return engine_.serviceWork();
 }
 
 ICounterConnector& Connector::counters() {

@@ -29,6 +29,8 @@ public:
     IMediaConnector& media() override;
 
     ICounterConnector& counters() override;
+    IServiceConnector& service() override;
+    IProductConnector& product() override;
 
 private:
     Engine& engine_;

@@ -11,8 +11,10 @@
 #include "simulator/memory.h"
 #include "simulator/powercontrol.h"
 #include "simulator/procedures.h"
+#include "simulator/servicework.h"
 #include "simulator/status.h"
 #include "simulator/vorn.h"
+#include "simulator/zarp.h"
 #include "vek/platform/services.h"
 #include "vek/platform/workers.h"
 
@@ -40,6 +42,8 @@ struct Engine::Parts {
     Accessor accessor{responder};
     Equipment equipment{vorn};
     Procedures procedures{responder, vorn};
+    ServiceWork serviceWork{responder, memory};
+    Zarp zarp{responder};
 
     // After the parts above, so that the module's objects that it holds go while those still stand.
     Connector connector;
@@ -51,6 +55,7 @@ Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {
     parts_->install<Epci::IEnginePowerControlManager>(parts_->power);
     parts_->install<vorni::IVorn>(parts_->vorn);
     parts_->install<accessori::IAccessor>(parts_->accessor);
+    parts_->install<zarpi::IZarp>(parts_->zarp);
 }
 
 Engine::~Engine() {
@@ -91,6 +96,14 @@ Calibration& Engine::calibration() {
 
 Media& Engine::media() {
     return parts_->media;
+}
+
+ServiceWork& Engine::serviceWork() {
+    return parts_->serviceWork;
+}
+
+Zarp& Engine::zarp() {
+    return parts_->zarp;
 }
 
 Counters& Engine::counters() {

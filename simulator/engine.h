@@ -15,8 +15,10 @@ class Media;
 class Memory;
 class PowerControl;
 class Procedures;
+class ServiceWork;
 class Status;
 class Vorn;
+class Zarp;
 
 /// A print engine behind the platform's engine interfaces. It is installed in the platform for as long as it
 /// exists, and needs a `platform::Controller` that outlives it. Each part has a header of its own.
@@ -39,6 +41,8 @@ public:
     Accessor& accessor();
     Equipment& equipment();
     Procedures& procedures();
+    ServiceWork& serviceWork();
+    Zarp& zarp();
 
 private:
     struct Parts;

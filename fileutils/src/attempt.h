@@ -21,4 +21,15 @@ auto attempt(Work work, std::string_view caller = __builtin_FUNCTION()) {
     }
 }
 
+/// As `attempt`, for work without a result: whether it came to its end.
+template <class Work>
+bool succeeds(Work work, std::string_view caller = __builtin_FUNCTION()) {
+    return attempt(
+        [&] {
+            work();
+            return true;
+        },
+        caller);
+}
+
 }  // namespace vek::dvcprx::xtms_halvo

@@ -4,6 +4,7 @@
 #include "core/enginepower.h"
 #include "core/serversession.h"
 #include "core/settings.h"
+#include "service/service.h"
 #include "vek/connector/status.h"
 #include "vek/plon.h"
 #include "vek/trace.h"
@@ -82,7 +83,9 @@ std::shared_ptr<Sibling> Server::sibling(std::shared_ptr<Sibling> OuterData::*fi
 }
 
 Server::Server()
-    : Module("XTMS_SERVER Module"), calibrationControl_(std::make_shared<CalibrationControl>()) {}
+    : Module("XTMS_SERVER Module"),
+      calibrationControl_(std::make_shared<CalibrationControl>()),
+      service_(std::make_shared<Service>()) {}
 
 void Server::registerModule() {
     RegisterServer(shared_from_this());
@@ -99,6 +102,7 @@ void Server::registerModule() {
     const auto connector = IXtmsHalvoConnector::getConnector();
     connector->registerCalibrationControl(calibrationControl_);
     connector->registerShutdown(shutdown_);
+    connector->registerServiceServer(service_);
 
     post([this](InnerData& data) {
         data.phase = Phase::serving;
@@ -115,6 +119,9 @@ void Server::connectModule() {
     post([this](InnerData& data) {
         data.rux = ruxi::IRux::Connect();
         exchange(&OuterData::moduleEntry, data.rux ? data.rux->getEntry(componentName) : nullptr);
+
+        service_->connect();
+        addContainer(service_);
 
         data.powerControlManager = Epci::IEnginePowerControlManager::Connect();
         if (data.powerControlManager) {

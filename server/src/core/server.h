@@ -18,6 +18,7 @@
 namespace vek::dvcprx::xtms_halvo {
 
 class CalibrationControl;
+class Service;
 
 bool isHighVolumeStackingModeActive();
 
@@ -119,6 +120,7 @@ private:
 
     const std::shared_ptr<CalibrationControl> calibrationControl_;
     const std::shared_ptr<Shutdown> shutdown_ = std::make_shared<Shutdown>();
+    const std::shared_ptr<Service> service_;
     const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject("XTMS Server");
     ao::Inner<InnerData> inner_{activeObject_};
     ao::Outer<OuterData> outer_{activeObject_};

@@ -6,6 +6,7 @@
 #include "core/server.h"
 #include "vek/connector/status.h"
 #include "vek/trace.h"
+#include "xtms_halvo/iserviceserver.h"
 
 namespace vek::dvcprx::xtms_halvo {
 namespace {
@@ -21,6 +22,17 @@ void removeListeners(const std::shared_ptr<PrinterStatusServer>& server) {
 
 /// The scanner status server is no listener.
 void removeListeners(const std::shared_ptr<ScannerStatusServer>& /*server*/) {}
+
+/// Registers `client` with the connector's service object, and returns that as an `Interface` if it is one.
+template <class Interface, class Client>
+std::shared_ptr<Interface> serviceFor(std::shared_ptr<Client> client,
+                                      void (IServiceServer::*registerClient)(std::shared_ptr<Client>)) {
+    const auto service = IXtmsHalvoConnector::getConnector()->getRegisteredServiceServer();
+    if (service) {
+        std::invoke(registerClient, *service, std::move(client));
+    }
+    return std::dynamic_pointer_cast<Interface>(service);
+}
 
 }  // namespace
 
@@ -105,6 +117,15 @@ void ServerSession::release() {
     });
     const ao::IActiveObject::scoped_lock lock(activeObject_);
     server_.get().reset();
+}
+
+std::shared_ptr<xtmi::ISwdlServer> ServerSession::getSwdlServer(std::shared_ptr<xtmi::ISwdlClient> client) {
+    return serviceFor<xtmi::ISwdlServer>(std::move(client), &IServiceServer::registerSwdlClient);
+}
+
+std::shared_ptr<xtmi::IServiceServer> ServerSession::getServiceServer(
+    std::shared_ptr<xtmi::IServiceClient> client) {
+    return serviceFor<xtmi::IServiceServer>(std::move(client), &IServiceServer::registerServiceClient);
 }
 
 std::shared_ptr<xtmi::IColorCalibration> ServerSession::getColorCalibration() {

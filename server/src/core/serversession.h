@@ -40,6 +40,7 @@ public:
 
     // xtmi::IServerSession
     void release() override;
+    std::shared_ptr<xtmi::ISwdlServer> getSwdlServer(std::shared_ptr<xtmi::ISwdlClient> client) override;
     std::shared_ptr<xtmi::ISerial> getSerial() override { return shared_from_this(); }
     std::shared_ptr<xtmi::IColorCalibration> getColorCalibration() override;
     std::shared_ptr<xtmi::IEiServer> getEiServer(std::int32_t /*unused*/) override {
@@ -53,6 +54,8 @@ public:
         std::shared_ptr<xtmi::IPrinterStatusServerClient> client) override;
     std::shared_ptr<xtmi::IScannerStatusServer> getScannerStatus(
         std::shared_ptr<xtmi::IScannerStatusServerClient> client) override;
+    std::shared_ptr<xtmi::IServiceServer> getServiceServer(
+        std::shared_ptr<xtmi::IServiceClient> client) override;
     std::shared_ptr<xtmi::IMaintenanceCounterServer> getMaintenanceCounterServer() override {
         return shared_from_this();
     }

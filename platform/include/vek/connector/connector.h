@@ -15,6 +15,8 @@ class IShutdown;
 class ICalibrationConnector;
 class ICounterConnector;
 class IMediaConnector;
+class IProductConnector;
+class IServiceConnector;
 class IStatusConnector;
 
 /// The engine connector, through which the module reaches the engine's status, counters, media and
@@ -41,6 +43,8 @@ public:
     virtual IMediaConnector& media() = 0;
 
     virtual ICounterConnector& counters() = 0;
+    virtual IServiceConnector& service() = 0;
+    virtual IProductConnector& product() = 0;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

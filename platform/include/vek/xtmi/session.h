@@ -17,6 +17,10 @@ class IPrinterStatusServer;
 class IPrinterStatusServerClient;
 class IScannerStatusServer;
 class IScannerStatusServerClient;
+class IServiceClient;
+class IServiceServer;
+class ISwdlClient;
+class ISwdlServer;
 
 struct SerialBilling {};
 
@@ -77,6 +81,8 @@ class IServerSession {
 public:
     /// Ends the client's use of the session.
     virtual void release() = 0;
+    /// Shared by all sessions; empty if the module is not registered.
+    virtual std::shared_ptr<ISwdlServer> getSwdlServer(std::shared_ptr<ISwdlClient> client) = 0;
     virtual std::shared_ptr<ISerial> getSerial() = 0;
     /// Empty after `release`.
     virtual std::shared_ptr<IColorCalibration> getColorCalibration() = 0;
@@ -88,6 +94,8 @@ public:
         std::shared_ptr<IPrinterStatusServerClient> client) = 0;
     virtual std::shared_ptr<IScannerStatusServer> getScannerStatus(
         std::shared_ptr<IScannerStatusServerClient> client) = 0;
+    /// Shared by all sessions; empty if the module is not registered.
+    virtual std::shared_ptr<IServiceServer> getServiceServer(std::shared_ptr<IServiceClient> client) = 0;
     virtual std::shared_ptr<IMaintenanceCounterServer> getMaintenanceCounterServer() = 0;
     virtual void reserved11() = 0;
     virtual std::shared_ptr<IZitraServer> getZitraServer() = 0;

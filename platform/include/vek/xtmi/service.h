@@ -1,0 +1,53 @@
+#pragma once
+
+/// Service work and software download. The servers may be called from any thread and return at once. All
+/// clients hear the outcome of everyone's requests, on the server's thread, until the module stops.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vek/xtmi/servicevalues.h"
+
+namespace vek::iface::xtmi {
+
+class IServiceClient {
+public:
+    virtual void engineReportsListed(const std::vector<std::string>& files) = 0;
+    virtual void serviceModeChanged(bool on) = 0;
+    /// 0 for none, 1 for the normal download mode, 2 for the safe one.
+    virtual void downloadModeChanged(std::int32_t mode) = 0;
+    /// A request has ended with its one report whose progress is not `inProgress`.
+    virtual void engineDataProgressChanged(const EngineDataProgress& progress) = 0;
+    virtual ~IServiceClient() = default;
+};
+
+class IServiceServer {
+public:
+    virtual void generateEngineReports() = 0;
+    /// Answered by `engineReportsListed`.
+    virtual void listEngineReportsRequest() = 0;
+    /// Copies a report into the controller's report folder.
+    virtual void getEngineReport(const std::string& file, const std::string& unused) = 0;
+    /// Copies the data files of the engine's current mode to the controller. The earlier backup stays until
+    /// the new one is whole. Backups and restores run one after the other, in the order of their requests.
+    virtual void backupEngineData() = 0;
+    /// Sends back those of the files that the backup holds; it fails if that is none of them.
+    virtual void restoreEngineData() = 0;
+    virtual void formatEngineHardDiskDrive(EngineFormatPartitionType partition) = 0;
+    virtual ~IServiceServer() = default;
+};
+
+class ISwdlClient {
+public:
+    virtual void swdlProgressChanged(const SwdlProgress& progress) = 0;
+    virtual ~ISwdlClient() = default;
+};
+
+class ISwdlServer {
+public:
+    virtual std::string getProductName() = 0;
+    virtual ~ISwdlServer() = default;
+};
+
+}  // namespace vek::iface::xtmi

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "vek/reference.h"
+#include "vek/xtmi/service.h"
+
+namespace vek::dvcprx::xtms_halvo {
+
+/// The module's service object, as the engine connector holds it: what `xtmi::IServiceServer` and
+/// `xtmi::ISwdlServer` offer to clients, on the same terms, and what only the sessions and the connector ask.
+class IServiceServer : public iface::IReference {
+public:
+    virtual void generateEngineReports() = 0;
+    virtual void listEngineReportsRequest() = 0;
+    virtual void getEngineReport(const std::string& file, const std::string& unused) = 0;
+    virtual void backupEngineData() = 0;
+    virtual void restoreEngineData() = 0;
+    virtual void formatEngineHardDiskDrive(iface::xtmi::EngineFormatPartitionType partition) = 0;
+
+    // A client is kept until the module stops, and hears everything once for each time it was registered. An
+    // empty pointer is ignored.
+    virtual void registerServiceClient(std::shared_ptr<iface::xtmi::IServiceClient> client) = 0;
+    virtual void registerSwdlClient(std::shared_ptr<iface::xtmi::ISwdlClient> client) = 0;
+};
+
+}  // namespace vek::dvcprx::xtms_halvo

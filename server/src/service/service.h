@@ -1,0 +1,163 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "fileutils/src/stagedfolder.h"
+#include "service/engineinfo.h"
+#include "service/replysinks.h"
+#include "skeleton/activeserver.h"
+#include "skeleton/iclientcontainer.h"
+#include "vek/systemconfig.h"
+#include "vek/xtmi/service.h"
+#include "xtms_halvo/iprinterstatusclient.h"
+#include "xtms_halvo/iserviceserver.h"
+
+namespace vek::dvcprx::xtms_halvo {
+
+/// The module's one service object, shared by all sessions: backup and restore, disk format, engine reports
+/// and firmware upgrade. Its public members may be called from any thread; the private ones run on its own.
+class Service final : public xtms_halvo::IServiceServer,
+                      public IPrinterStatusClient,
+                      public IClientContainer,
+                      public xtmi::IServiceServer,
+                      public xtmi::ISwdlServer,
+                      public std::enable_shared_from_this<Service> {
+public:
+    // IServiceServer, with xtmi::IServiceServer and xtmi::ISwdlServer
+    void generateEngineReports() override;
+    void listEngineReportsRequest() override;
+    void getEngineReport(const std::string& file, const std::string& unused) override;
+    void backupEngineData() override;
+    void restoreEngineData() override;
+    void formatEngineHardDiskDrive(xtmi::EngineFormatPartitionType partition) override;
+    void registerServiceClient(std::shared_ptr<xtmi::IServiceClient> client) override;
+    void registerSwdlClient(std::shared_ptr<xtmi::ISwdlClient> client) override;
+    std::string getProductName() override;
+
+    // IPrinterStatusClient
+    void serviceModeChanged(bool on) override;
+
+    // IClientContainer
+    void connect() override;
+    void releaseClients(std::function<void()> done) override;
+    void printerEngineStateChanged(xtmi::PrintEngineState /*state*/) override {}
+    void scannerEngineStateChanged(xtmi::ScanEngineState /*state*/) override {}
+
+private:
+    /// Its name with the active objects, ZARP, the engine connector and the system configuration.
+    static constexpr const char* ownName = "XTMS Service";
+
+    struct InnerData {
+        std::list<std::shared_ptr<xtmi::IServiceClient>> serviceClients;
+        std::list<std::shared_ptr<xtmi::ISwdlClient>> swdlClients;
+        std::shared_ptr<zarpi::IZarp> zarpService;
+        /// Empty before `connect` and after `releaseClients`.
+        std::shared_ptr<zarpi::IZarpClient> zarpClient;
+        std::shared_ptr<systemconfig::ISystemConfig> systemConfig;
+        std::shared_ptr<systemconfig::IEntry> systemConfigEntry;
+        /// Counts the calls of `releaseClients`, to tell an answer that comes too late.
+        std::uint32_t releases = 0;
+
+        std::list<std::string> firmwareExtensions;
+
+        /// The backups and restores that were asked for. The first is running.
+        std::queue<xtmi::EngineDataType> dataRuns;
+        std::list<BackupFileEntry> backupFiles;
+        /// Receives the files of the running backup.
+        std::optional<StagedFolder> newBackup;
+        std::list<BackupFileEntry> restoreFiles;
+        /// Whether the running restore has passed over all of its files so far.
+        bool allRestoreFilesMissing = false;
+    };
+
+    /// Posts `work`, which takes the `InnerData` and keeps this object alive until it has run.
+    template <class Work>
+    void post(Work work) {
+        activeObject_->post(
+            [self = shared_from_this(), work = std::move(work)] { work(self->inner_.get()); });
+    }
+
+    /// As `post`, but on the object's own thread `work` runs at once.
+    template <class Work>
+    void dispatch(Work work) {
+        if (activeObject_->isObjectThread()) {
+            work(inner_.get());
+        } else {
+            post(std::move(work));
+        }
+    }
+
+    /// The callback for the answer to a request, which any thread may call. It posts `member` with `bound`
+    /// and its own arguments, unless this object has been released or destroyed since the request.
+    template <class Member, class... Bound>
+    auto answerTo(Member member, Bound... bound) {
+        return [weak = weak_from_this(), releases = inner_.get().releases, member, bound...](auto... answer) {
+            if (const auto self = weak.lock()) {
+                self->post([=](InnerData& data) {
+                    if (data.releases == releases) {
+                        std::invoke(member, *self, bound..., answer...);
+                    }
+                });
+            }
+        };
+    }
+
+    /// A reply object for ZARP that leads to `member`, by way of `answerTo`.
+    template <class Member, class... Bound>
+    std::shared_ptr<zarpi::IStatusReply> statusReply(const std::string& name, Member member, Bound... bound) {
+        return std::make_shared<StatusReplySink>(name, answerTo(member, std::move(bound)...));
+    }
+
+    /// Asks for the engine's information text, which goes to `member`. Without ZARP it answers false.
+    bool requestInfo(const std::string& name, void (Service::*member)(const std::string&));
+
+    /// Calls `callback` on every service client.
+    template <class Callback, class Argument>
+    void tellServiceClients(Callback callback, const Argument& argument) {
+        // A client may register another from its callback.
+        const auto clients = inner_.get().serviceClients;
+        for (const auto& client : clients) {
+            std::invoke(callback, *client, argument);
+        }
+    }
+
+    void reportEngineDataProgress(xtmi::EngineDataType type, const std::string& file,
+                                  xtmi::ProgressIndicator fileState, xtmi::ProgressIndicator progress);
+    /// The report that ends a request.
+    void reportEngineDataOutcome(xtmi::EngineDataType type, const std::string& file, bool ok);
+    void reportEngineReportList(const std::vector<std::string>& files);
+
+    // Backup and restore
+    void requestDataRun(xtmi::EngineDataType type);
+    void startDataRun();
+    void endDataRun(const std::string& file, bool ok);
+    void dropDataRunFiles();
+    bool beginDataFile(const std::string& name);
+    bool endDataFile(const std::string& name, bool ok);
+    void backupInfoReceived(const std::string& info);
+    void transferNextBackupFile();
+    void backupFileTransferred(const std::string& name, bool ok);
+    void restoreInfoReceived(const std::string& info);
+    void transferNextRestoreFile();
+    void restoreFileTransferred(const std::string& name, bool ok);
+
+    // Disk format
+    void formatFinished(bool ok);
+
+    // Engine reports
+    void engineReportsGenerated();
+    void engineReportsGenerationFailed();
+    void engineReportsRequestTransferDone();
+
+    const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject(ownName);
+    ao::Inner<InnerData> inner_{activeObject_};
+};
+
+}  // namespace vek::dvcprx::xtms_halvo

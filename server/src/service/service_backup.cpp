@@ -1,0 +1,176 @@
+// Backup and restore. A run is a chain: the engine's list of files, one transfer for each answer, and one
+// report that ends it.
+
+#include "fileutils/src/attempt.h"
+#include "fileutils/src/fileutils.h"
+#include "service/service.h"
+#include "vek/platform/paths.h"
+#include "vek/trace.h"
+
+namespace vek::dvcprx::xtms_halvo {
+namespace {
+
+using xtmi::EngineDataType;
+using xtmi::ProgressIndicator;
+
+constexpr const char* endOfBackup = "BACKUP";
+constexpr const char* endOfRestore = "RESTORE";
+constexpr int missingRestoreFileCode = 11957;
+
+std::string backupFolder(bool safe) {
+    return safe ? R"(C:\vek\repro\enginebackup\safe)" : R"(C:\vek\repro\enginebackup\normal)";
+}
+
+std::optional<BackupFileEntry> takeNext(std::list<BackupFileEntry>& files) {
+    if (files.empty()) {
+        VEK_TRACE("No more files");
+        return std::nullopt;
+    }
+    BackupFileEntry file = std::move(files.front());
+    files.pop_front();
+    VEK_TRACE("[filename=%s][safemode=%d]", file.name.c_str(), file.safe);
+    return file;
+}
+
+}  // namespace
+
+void Service::backupEngineData() {
+    requestDataRun(EngineDataType::backup);
+}
+
+void Service::restoreEngineData() {
+    requestDataRun(EngineDataType::restore);
+}
+
+void Service::requestDataRun(EngineDataType type) {
+    dispatch([this, type](InnerData& data) {
+        data.dataRuns.push(type);
+        if (data.dataRuns.size() == 1) {
+            startDataRun();
+        }
+    });
+}
+
+void Service::startDataRun() {
+    if (inner_.get().dataRuns.front() == EngineDataType::backup) {
+        if (!requestInfo("backupEngineData", &Service::backupInfoReceived)) {
+            endDataRun(endOfBackup, false);
+        }
+    } else if (!requestInfo("restoreEngineData", &Service::restoreInfoReceived)) {
+        endDataRun(endOfRestore, false);
+    }
+}
+
+void Service::endDataRun(const std::string& file, bool ok) {
+    auto& runs = inner_.get().dataRuns;
+    dropDataRunFiles();
+    reportEngineDataOutcome(runs.front(), file, ok);
+    runs.pop();
+    if (!runs.empty()) {
+        startDataRun();
+    }
+}
+
+void Service::dropDataRunFiles() {
+    auto& data = inner_.get();
+    data.backupFiles.clear();
+    data.newBackup.reset();
+    data.restoreFiles.clear();
+}
+
+/// Tells whether the file may be transferred. If not, the run has ended.
+bool Service::beginDataFile(const std::string& name) {
+    reportEngineDataProgress(inner_.get().dataRuns.front(), name, ProgressIndicator::inProgress,
+                             ProgressIndicator::inProgress);
+    const bool staysInItsFolder = platform::isPlainName(name);
+    if (!staysInItsFolder) {
+        endDataRun(name, false);
+    }
+    return staysInItsFolder;
+}
+
+/// Tells whether the run goes on.
+bool Service::endDataFile(const std::string& name, bool ok) {
+    if (ok) {
+        reportEngineDataProgress(inner_.get().dataRuns.front(), name, ProgressIndicator::succeeded,
+                                 ProgressIndicator::inProgress);
+    } else {
+        endDataRun(name, false);
+    }
+    return ok;
+}
+
+void Service::backupInfoReceived(const std::string& info) {
+    auto& data = inner_.get();
+    data.backupFiles = getRegisteredBackupFiles(info);
+    const std::string folder = backupFolder(getDownloadMode(info) == DownloadMode::safe);
+    const bool ready = succeeds([&] {
+        if (data.backupFiles.empty()) {
+            StagedFolder::recover(folder);
+            create(folder);
+        } else {
+            data.newBackup.emplace(folder);
+        }
+    });
+    if (ready) {
+        transferNextBackupFile();
+    } else {
+        endDataRun(endOfBackup, false);
+    }
+}
+
+void Service::transferNextBackupFile() {
+    auto& data = inner_.get();
+    const auto file = takeNext(data.backupFiles);
+    if (!file) {
+        endDataRun(endOfBackup, !data.newBackup || succeeds([&] { data.newBackup->commit(); }));
+    } else if (beginDataFile(file->name)) {
+        data.zarpClient->fetchFile(file->name, platform::joinPath(data.newBackup->path(), file->name),
+                                   statusReply(file->name, &Service::backupFileTransferred, file->name));
+    }
+}
+
+void Service::backupFileTransferred(const std::string& name, bool ok) {
+    if (endDataFile(name, ok)) {
+        transferNextBackupFile();
+    }
+}
+
+void Service::restoreInfoReceived(const std::string& info) {
+    auto& data = inner_.get();
+    data.restoreFiles = getRegisteredBackupFiles(info);
+    data.allRestoreFilesMissing = !data.restoreFiles.empty();
+    if (!data.restoreFiles.empty()) {
+        attempt([&] { StagedFolder::recover(backupFolder(data.restoreFiles.front().safe)); });
+    }
+    transferNextRestoreFile();
+}
+
+void Service::transferNextRestoreFile() {
+    auto& data = inner_.get();
+    while (const auto file = takeNext(data.restoreFiles)) {
+        const std::string folder = backupFolder(file->safe);
+        if (platform::isPlainName(file->name) && !checkFile(folder, file->name)) {
+            VEK_DIAGNOSTIC(
+                missingRestoreFileCode,
+                "Restoring engine data: Could not find file %s in backup. Continuing with next file.",
+                file->name.c_str());
+            continue;
+        }
+        data.allRestoreFilesMissing = false;
+        if (beginDataFile(file->name)) {
+            data.zarpClient->sendFile(file->name, platform::joinPath(folder, file->name),
+                                      statusReply(file->name, &Service::restoreFileTransferred, file->name));
+        }
+        return;
+    }
+    endDataRun(endOfRestore, !data.allRestoreFilesMissing);
+}
+
+void Service::restoreFileTransferred(const std::string& name, bool ok) {
+    if (endDataFile(name, ok)) {
+        transferNextRestoreFile();
+    }
+}
+
+}  // namespace vek::dvcprx::xtms_halvo
