@@ -1,5 +1,6 @@
 #include "simulator/calibration.h"
 
+#include <array>
 #include <utility>
 
 #include <boost/date_time/posix_time/conversion.hpp>
@@ -15,6 +16,8 @@ using boost::posix_time::ptime;
 constexpr const char* engineTime = "engine calibration time";
 constexpr const char* gradationTime = "gradation calibration time";
 constexpr int channelCount = 4;
+/// The mode that each channel must come with: first, further, further, last.
+constexpr std::array<std::uint8_t, channelCount> modes{1, 3, 3, 4};
 
 constexpr auto chartReady = &ICalibrationControl::relayShadingCorrectionNotification0;
 constexpr auto corrected = &ICalibrationControl::relayShadingCorrectionNotification1;
@@ -25,6 +28,16 @@ std::string correctionName(int channel) {
 }
 
 }  // namespace
+
+Calibration::Calibration(Responder& responder, Memory& memory, Accessor& accessor, Connector& connector)
+    : responder_(responder), memory_(memory), connector_(connector) {
+    constexpr std::int32_t channelDataMessage = 24;
+    constexpr std::int32_t accepted = 1;
+    constexpr std::int32_t refused = 2;
+    accessor.onMessage(channelDataMessage, "shading channel", [this](const AccessorMessage& message) {
+        return takeChannel(message) ? accepted : refused;
+    });
+}
 
 void Calibration::storeEngineCalibrationTime(ptime time) {
     storeTime(engineTime, time);
@@ -64,6 +77,25 @@ void Calibration::printChart(const std::string& request) {
     responder_.answer(request, [this](Treatment treatment) {
         notify(treatment == Treatment::normal ? chartReady : notCorrected);
     });
+}
+
+bool Calibration::takeChannel(const AccessorMessage& message) {
+    auto fields = message.fields;
+    if (fields[0] == Bytes{modes.front(), 0}) {
+        receivedChannels_.clear();
+    }
+    const std::size_t position = receivedChannels_.size();
+    const Bytes& values = fields[2];
+    if (position == modes.size() || fields[0] != Bytes{modes.at(position), 0} ||
+        fields[1] != Bytes{static_cast<std::uint8_t>(position + 1), 0} ||
+        (values.size() != 2 * 19UL && values.size() != 2 * 22UL)) {
+        return false;
+    }
+    std::string& text = receivedChannels_.emplace_back();
+    for (std::size_t offset = 0; offset < values.size(); offset += 2) {
+        text += (offset == 0 ? "" : " ") + std::to_string(values[offset] * 256 + values[offset + 1]);
+    }
+    return true;
 }
 
 void Calibration::storeShadingCorrectionData() {

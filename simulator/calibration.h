@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/accessor.h"
 #include "simulator/memory.h"
 #include "simulator/namespaces.h"
 #include "simulator/responder.h"
@@ -19,8 +20,7 @@ class Connector;
 /// new correction stored; 3, it has ended, or could not go on, without one.
 class Calibration final : public ICalibrationConnector {
 public:
-    Calibration(Responder& responder, Memory& memory, Connector& connector)
-        : responder_(responder), memory_(memory), connector_(connector) {}
+    Calibration(Responder& responder, Memory& memory, Accessor& accessor, Connector& connector);
 
     void storeEngineCalibrationTime(boost::posix_time::ptime time) override;
     boost::posix_time::ptime loadEngineCalibrationTime() override;
@@ -38,6 +38,7 @@ public:
 private:
     void storeTime(const std::string& name, boost::posix_time::ptime time);
     boost::posix_time::ptime loadTime(const std::string& name);
+    bool takeChannel(const AccessorMessage& message);
     void printChart(const std::string& request);
     void notify(void (ICalibrationControl::*notification)());
 

@@ -47,7 +47,7 @@ struct Engine::Parts {
 
     // After the parts above, so that the module's objects that it holds go while those still stand.
     Connector connector;
-    Calibration calibration{responder, memory, connector};
+    Calibration calibration{responder, memory, accessor, connector};
 };
 
 Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {

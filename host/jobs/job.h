@@ -55,6 +55,7 @@ struct JobKind {
     std::unique_ptr<Job> (*make)(const Context&);
 };
 
+std::unique_ptr<Job> makeShadingJob(const Context& context);
 std::unique_ptr<Job> makeStatusJob(const Context& context);
 
 /// In the order in which they run when none is named.

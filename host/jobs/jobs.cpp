@@ -19,6 +19,7 @@ std::vector<JobKind> allJobs() {
     return {
         {"status", "Follows the printer and the scanner, writes a setting and resets a counter",
          makeStatusJob},
+        {"shading", "Corrects shading, from measured patches and by hand", makeShadingJob},
     };
 }
 
