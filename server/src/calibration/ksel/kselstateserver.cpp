@@ -1,0 +1,205 @@
+#include "calibration/ksel/kselstateserver.h"
+
+#include "calibration/common/slotmedia.h"
+
+namespace vek::dvcprx::xtms_halvo {
+namespace {
+
+using Self = KselStateServer;
+
+constexpr CalibrationKind kind = CalibrationKind::ksel;
+
+}  // namespace
+
+// Registration
+
+void KselStateServer::registerKselStateClient(std::shared_ptr<Client> client,
+                                              const std::string& /*clientName*/) {
+    schedule([this, client = std::move(client)] {
+        abandonInquiries();
+        attach(client, &mfpi::IMfpServer::newKselServer, &Engine::registerKselClient);
+    });
+}
+
+void KselStateServer::kselClientRegistered() {
+    toClient(&Client::kselStateClientRegistered);
+}
+
+void KselStateServer::unregisterKselStateClient() {
+    toEngine(&Engine::unregisterKselClient);
+}
+
+void KselStateServer::kselClientUnregistered() {
+    schedule([this] {
+        abandonInquiries();
+        detach(&Client::kselStateClientUnregistered);
+    });
+}
+
+// On and off
+
+void KselStateServer::turnOffKsel() {
+    toEngine(&Engine::turnOffKsel);
+}
+
+void KselStateServer::turnOnKsel() {
+    toEngine(&Engine::turnOnKsel);
+}
+
+void KselStateServer::kselTurnedOff() {
+    toClient(&Client::kselTurnedOff);
+}
+
+void KselStateServer::failedToTurnOffKsel() {
+    toClient(&Client::failedToTurnOffKsel);
+}
+
+void KselStateServer::kselTurnedOn() {
+    toClient(&Client::kselTurnedOn);
+}
+
+void KselStateServer::failedToTurnOnKsel() {
+    toClient(&Client::failedToTurnOnKsel);
+}
+
+// Media
+
+void KselStateServer::createKselMedium(const xtmi::MediaInfo& medium, std::int32_t first,
+                                       std::int32_t second) {
+    schedule([=, this] {
+        if (client()) {
+            mediaConnector()->createCalibrationMedium(medium, first, kind, second,
+                                                      bindWeakly(&Self::kselMediumCreated),
+                                                      bindWeakly(&Self::failedToCreateKselMedium));
+        }
+    });
+}
+
+void KselStateServer::useKselMedium(const xtmi::MediaInfo& medium, std::int32_t first, std::int32_t second) {
+    schedule([=, this] {
+        if (client()) {
+            mediaConnector()->useCalibrationMedium(medium, first, kind, second,
+                                                   bindWeakly(&Self::kselMediumInUse),
+                                                   bindWeakly(&Self::failedToUseKselMedium));
+        }
+    });
+}
+
+void KselStateServer::unuseKselMedium(const xtmi::MediaInfo& medium, std::int32_t first,
+                                      std::int32_t second) {
+    schedule([=, this] {
+        if (client()) {
+            mediaConnector()->unuseCalibrationMedium(medium, first, kind, second,
+                                                     bindWeakly(&Self::kselMediumUnused),
+                                                     bindWeakly(&Self::failedToUnuseKselMedium));
+        }
+    });
+}
+
+void KselStateServer::kselMediumCreated() {
+    toClient(&Client::kselMediumCreated);
+}
+
+void KselStateServer::failedToCreateKselMedium() {
+    toClient(&Client::failedToCreateKselMedium);
+}
+
+void KselStateServer::kselMediumInUse() {
+    toClient(&Client::kselMediumInUse);
+}
+
+void KselStateServer::failedToUseKselMedium() {
+    toClient(&Client::failedToUseKselMedium);
+}
+
+void KselStateServer::kselMediumUnused() {
+    toClient(&Client::kselMediumUnused);
+}
+
+void KselStateServer::failedToUnuseKselMedium() {
+    toClient(&Client::failedToUnuseKselMedium);
+}
+
+// Slot inquiries
+
+void KselStateServer::inquireKselSlot(std::int32_t slot) {
+    schedule([this, slot] {
+        if (engine()) {
+            inner_.get().waitingSlots.push_back(slot);
+            startNextInquiry();
+        }
+    });
+}
+
+void KselStateServer::kselSlotInfoInquired(const mfpi::KselSlotInfo& info) {
+    schedule([this, info] {
+        InnerData& inner = inner_.get();
+        if (inner.inquiry != Inquiry::awaitingEngine) {
+            return;
+        }
+        if (info.getMediumId() == 0) {
+            markEmpty(inner.slot);
+            endInquiry(/*succeeded=*/true);
+            return;
+        }
+        inner.slot.setInUse(true);
+        inner.slot.setRegistrationDateTime(info.getRegistrationDateTime());
+        inner.inquiry = Inquiry::awaitingConnector;
+        mediaConnector()->inquireCalibrationMedium(kind, inner.slot.getSlotIndex(), info.getMediumId(),
+                                                   bindWeakly(&Self::kselMediumInquired),
+                                                   bindWeakly(&Self::failedToInquireKselSlotInfoOrMedium));
+    });
+}
+
+void KselStateServer::kselMediumInquired(const SlotMedium& medium) {
+    schedule([this, medium] {
+        putMedium(inner_.get().slot, medium);
+        endInquiry(/*succeeded=*/true);
+    });
+}
+
+void KselStateServer::failedToInquireKselSlotInfo() {
+    failedToInquireKselSlotInfoOrMedium();
+}
+
+void KselStateServer::failedToInquireKselSlotInfoOrMedium() {
+    schedule([this] { endInquiry(/*succeeded=*/false); });
+}
+
+void KselStateServer::startNextInquiry() {
+    InnerData& inner = inner_.get();
+    if (inner.inquiry != Inquiry::none || inner.waitingSlots.empty()) {
+        return;
+    }
+    inner.slot.setSlotIndex(inner.waitingSlots.front());
+    inner.waitingSlots.pop_front();
+    inner.inquiry = Inquiry::awaitingEngine;
+    engine()->inquireKselSlotInfo(inner.slot.getSlotIndex());
+}
+
+void KselStateServer::endInquiry(bool succeeded) {
+    InnerData& inner = inner_.get();
+    const Inquiry ended = std::exchange(inner.inquiry, Inquiry::none);
+    if (client() && (ended == Inquiry::awaitingEngine || ended == Inquiry::awaitingConnector)) {
+        if (succeeded) {
+            client()->kselSlotInquired(inner.slot);
+        } else {
+            client()->failedToInquireKselSlot();
+        }
+    }
+    startNextInquiry();
+}
+
+void KselStateServer::abandonInquiries() {
+    InnerData& inner = inner_.get();
+    inner.waitingSlots.clear();
+    // The engine's answer goes with the engine-side server. The connector's is still to come, and must not be
+    // taken for that of a later inquiry.
+    if (inner.inquiry == Inquiry::awaitingEngine) {
+        inner.inquiry = Inquiry::none;
+    } else if (inner.inquiry == Inquiry::awaitingConnector) {
+        inner.inquiry = Inquiry::abandoned;
+    }
+}
+
+}  // namespace vek::dvcprx::xtms_halvo

@@ -1,0 +1,335 @@
+#include "engine/autogradationadjustmentserver.h"
+
+#include "engine/gradationmessages.h"
+#include "engine/slotreply.h"
+#include "engine/vorn_r605andr617.h"
+#include "vek/trace.h"
+
+namespace vek::dvcprx::xtms_halvo {
+namespace {
+
+using namespace gradation;
+using Self = AutoGradationAdjustmentServer;
+
+}  // namespace
+
+void AutoGradationAdjustmentServer::registerAutoGradationAdjustmentClient(std::shared_ptr<Client> client) {
+    registerClient(std::move(client), &Client::autoGradationAdjustmentClientRegistered);
+}
+
+void AutoGradationAdjustmentServer::unregisterAutoGradationAdjustmentClient() {
+    unregisterClient(&Client::autoGradationAdjustmentClientUnregistered);
+}
+
+// Inquiries
+
+void AutoGradationAdjustmentServer::inquireAutoGradationAdjustmentSlotInfo(std::int32_t procedureType,
+                                                                           std::int32_t slot) {
+    schedule([=, this] {
+        const VornRequest request =
+            coreRead(autoGradationAdjustmentSlotInquiryPath(procedureType, slot), slotReplySize);
+        VEK_TRACE("Sending vorn inquiry for AGA slot %d.", slot);
+        send(request, &Self::vornAutoGradationAdjustmentSlotInfoInquired,
+             &Self::failedToInquireAutoGradationAdjustmentSlotInfo);
+        VEK_TRACE("Sent vorn inquiry for AGA slot %d.", slot);
+    });
+}
+
+void AutoGradationAdjustmentServer::vornAutoGradationAdjustmentSlotInfoInquired(
+    std::shared_ptr<vorni::IMessage> reply) {
+    toClient([reply = std::move(reply)](Client& asker) {
+        if (mfpi::AutoGradationAdjustmentSlotInfo info; extractSlotInfoFromVornMessage(*reply, info)) {
+            asker.autoGradationAdjustmentSlotInfoInquired(info);
+        } else {
+            asker.failedToInquireAutoGradationAdjustmentSlotInfo();
+        }
+    });
+}
+
+void AutoGradationAdjustmentServer::failedToInquireAutoGradationAdjustmentSlotInfo() {
+    toClient(&Client::failedToInquireAutoGradationAdjustmentSlotInfo);
+}
+
+void AutoGradationAdjustmentServer::inquireAutoGradationAdjustmentMethodEnabled() {
+    schedule([this] {
+        VEK_TRACE("Sending vorn inquiry for AGA method enabled.");
+        send(methodEnabledRead(), &Self::vornAutoGradationAdjustmentMethodEnabledInquired,
+             &Self::vornFailedToInquireAutoGradationAdjustmentMethodEnabled);
+        VEK_TRACE("Sent vorn inquiry for AGA method enabled.");
+    });
+}
+
+void AutoGradationAdjustmentServer::vornAutoGradationAdjustmentMethodEnabledInquired(
+    std::shared_ptr<vorni::IMessage> reply) {
+    toClient([reply = std::move(reply)](Client& asker) {
+        asker.autoGradationAdjustmentMethodEnabledInquired(decodeMethodEnabled(payloadOf(*reply)));
+    });
+}
+
+void AutoGradationAdjustmentServer::vornFailedToInquireAutoGradationAdjustmentMethodEnabled() {
+    toClient(&Client::failedToInquireAutoGradationAdjustmentMethodEnabled);
+}
+
+// Settings and jobs
+
+void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentRegistrationReferenceAnalysis(
+    std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
+    schedule([=, this] {
+        send(registrationJob(fullAutoGradationAdjustmentRegistrationReferenceAnalysisCommand(), tray, width,
+                             height, orientation),
+             &Self::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted,
+             &Self::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis);
+    });
+}
+
+void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentRegistrationTargetAnalysis(
+    std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
+    schedule([=, this] {
+        send(registrationJob(fullAutoGradationAdjustmentRegistrationTargetAnalysisCommand(slot), tray, width,
+                             height, orientation),
+             &Self::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted,
+             &Self::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis);
+    });
+}
+
+void AutoGradationAdjustmentServer::printAutoGradationAdjustmentRegistrationReferenceChart(
+    std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
+    schedule([=, this] {
+        send(registrationJob(autoGradationAdjustmentRegistrationReferencePrintCommand(), tray, width, height,
+                             orientation),
+             &Self::printingAutoGradationAdjustmentRegistrationReferenceChart,
+             &Self::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart);
+    });
+}
+
+void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentRegistrationReferenceChart(
+    std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
+    schedule([=, this] {
+        send(registrationJob(autoGradationAdjustmentRegistrationReferenceScanCommand(), tray, width, height,
+                             orientation),
+             &Self::scanningAutoGradationAdjustmentRegistrationReferenceChart,
+             &Self::failedToScanAutoGradationAdjustmentRegistrationReferenceChart);
+    });
+}
+
+void AutoGradationAdjustmentServer::printAutoGradationAdjustmentRegistrationTargetChart(
+    std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
+    schedule([=, this] {
+        send(registrationJob(autoGradationAdjustmentRegistrationTargetPrintCommand(slot), tray, width, height,
+                             orientation),
+             &Self::printingAutoGradationAdjustmentRegistrationTargetChart,
+             &Self::failedToPrintAutoGradationAdjustmentRegistrationTargetChart);
+    });
+}
+
+void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentRegistrationTargetChart(
+    std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
+    schedule([=, this] {
+        send(registrationJob(autoGradationAdjustmentRegistrationTargetScanCommand(slot), tray, width, height,
+                             orientation),
+             &Self::scanningAutoGradationAdjustmentRegistrationTargetChart,
+             &Self::failedToScanAutoGradationAdjustmentRegistrationTargetChart);
+    });
+}
+
+void AutoGradationAdjustmentServer::selectDefaultAutoGradationAdjustmentCalibrationTarget(
+    std::int32_t procedureType) {
+    schedule([=, this] {
+        if (const auto write = calibrationTargetWrite(procedureType, defaultTarget)) {
+            send(*write, &Self::defaultAutoGradationAdjustmentCalibrationTargetSelected,
+                 &Self::failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget);
+        } else {
+            failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget();
+        }
+    });
+}
+
+void AutoGradationAdjustmentServer::selectCustomAutoGradationAdjustmentCalibrationTarget(
+    std::int32_t procedureType, std::int32_t customTarget) {
+    schedule([=, this] {
+        if (const auto write = calibrationTargetWrite(procedureType, customTarget)) {
+            send(*write, &Self::customAutoGradationAdjustmentCalibrationTargetSelected,
+                 &Self::failedToSelectCustomAutoGradationAdjustmentCalibrationTarget);
+        } else {
+            failedToSelectCustomAutoGradationAdjustmentCalibrationTarget();
+        }
+    });
+}
+
+void AutoGradationAdjustmentServer::setAutoGradationAdjustmentLevel(std::int32_t level) {
+    schedule([=, this] {
+        if (const auto write = levelWrite(level)) {
+            send(*write, &Self::autoGradationAdjustmentLevelSet,
+                 &Self::failedToSetAutoGradationAdjustmentLevel);
+        } else {
+            failedToSetAutoGradationAdjustmentLevel();
+        }
+    });
+}
+
+void AutoGradationAdjustmentServer::setAutoGradationAdjustmentInitProcedure(std::int32_t initProcedure) {
+    schedule([=, this] {
+        if (const auto write = initProcedureWrite(initProcedure)) {
+            send(*write, &Self::autoGradationAdjustmentInitProcedureSet,
+                 &Self::failedToSetAutoGradationAdjustmentInitProcedure);
+        } else {
+            failedToSetAutoGradationAdjustmentInitProcedure();
+        }
+    });
+}
+
+void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentCalibration(
+    std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
+    std::int32_t orientation, std::int32_t jobBlockField1) {
+    schedule([=, this] {
+        send(calibrationJob(fullCalibrationCommand, processSpeed, tray, width, height, orientation,
+                            jobBlockField1),
+             &Self::fullAutoGradationAdjustmentCalibrationStarted,
+             &Self::failedToStartFullAutoGradationAdjustmentCalibration);
+    });
+}
+
+void AutoGradationAdjustmentServer::printAutoGradationAdjustmentCalibrationChart(
+    std::int32_t chart, std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
+    std::int32_t orientation, std::int32_t jobBlockField1) {
+    schedule([=, this] {
+        send(calibrationJob(calibrationChartPrintCommand(chart), processSpeed, tray, width, height,
+                            orientation, jobBlockField1),
+             &Self::printingAutoGradationAdjustmentCalibrationChart,
+             &Self::failedToPrintAutoGradationAdjustmentCalibrationChart);
+    });
+}
+
+void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentCalibrationChart(
+    std::int32_t chart, std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
+    std::int32_t orientation, std::int32_t jobBlockField1) {
+    schedule([=, this] {
+        send(calibrationJob(calibrationChartScanCommand(chart), processSpeed, tray, width, height,
+                            orientation, jobBlockField1),
+             &Self::scanningAutoGradationAdjustmentCalibrationChart,
+             &Self::failedToScanAutoGradationAdjustmentCalibrationChart);
+    });
+}
+
+void AutoGradationAdjustmentServer::startQuickAutoGradationAdjustment(std::int32_t processSpeed) {
+    schedule([=, this] {
+        send(quickAdjustmentJob(processSpeed), &Self::quickAutoGradationAdjustmentStarted,
+             &Self::failedToStartQuickAutoGradationAdjustment);
+    });
+}
+
+// Their outcomes
+
+void AutoGradationAdjustmentServer::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted() {
+    toClient(&Client::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted);
+}
+
+void AutoGradationAdjustmentServer::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis() {
+    toClient(&Client::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis);
+}
+
+void AutoGradationAdjustmentServer::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted() {
+    toClient(&Client::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted);
+}
+
+void AutoGradationAdjustmentServer::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis() {
+    toClient(&Client::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis);
+}
+
+void AutoGradationAdjustmentServer::printingAutoGradationAdjustmentRegistrationReferenceChart() {
+    toClient(&Client::printingAutoGradationAdjustmentRegistrationReferenceChart);
+}
+
+void AutoGradationAdjustmentServer::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart() {
+    toClient(&Client::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart);
+}
+
+void AutoGradationAdjustmentServer::scanningAutoGradationAdjustmentRegistrationReferenceChart() {
+    toClient(&Client::scanningAutoGradationAdjustmentRegistrationReferenceChart);
+}
+
+void AutoGradationAdjustmentServer::failedToScanAutoGradationAdjustmentRegistrationReferenceChart() {
+    toClient(&Client::failedToScanAutoGradationAdjustmentRegistrationReferenceChart);
+}
+
+void AutoGradationAdjustmentServer::printingAutoGradationAdjustmentRegistrationTargetChart() {
+    toClient(&Client::printingAutoGradationAdjustmentRegistrationTargetChart);
+}
+
+void AutoGradationAdjustmentServer::failedToPrintAutoGradationAdjustmentRegistrationTargetChart() {
+    toClient(&Client::failedToPrintAutoGradationAdjustmentRegistrationTargetChart);
+}
+
+void AutoGradationAdjustmentServer::scanningAutoGradationAdjustmentRegistrationTargetChart() {
+    toClient(&Client::scanningAutoGradationAdjustmentRegistrationTargetChart);
+}
+
+void AutoGradationAdjustmentServer::failedToScanAutoGradationAdjustmentRegistrationTargetChart() {
+    toClient(&Client::failedToScanAutoGradationAdjustmentRegistrationTargetChart);
+}
+
+void AutoGradationAdjustmentServer::defaultAutoGradationAdjustmentCalibrationTargetSelected() {
+    toClient(&Client::defaultAutoGradationAdjustmentCalibrationTargetSelected);
+}
+
+void AutoGradationAdjustmentServer::failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget() {
+    toClient(&Client::failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget);
+}
+
+void AutoGradationAdjustmentServer::customAutoGradationAdjustmentCalibrationTargetSelected() {
+    toClient(&Client::customAutoGradationAdjustmentCalibrationTargetSelected);
+}
+
+void AutoGradationAdjustmentServer::failedToSelectCustomAutoGradationAdjustmentCalibrationTarget() {
+    toClient(&Client::failedToSelectCustomAutoGradationAdjustmentCalibrationTarget);
+}
+
+void AutoGradationAdjustmentServer::autoGradationAdjustmentLevelSet() {
+    toClient(&Client::autoGradationAdjustmentLevelSet);
+}
+
+void AutoGradationAdjustmentServer::failedToSetAutoGradationAdjustmentLevel() {
+    toClient(&Client::failedToSetAutoGradationAdjustmentLevel);
+}
+
+void AutoGradationAdjustmentServer::autoGradationAdjustmentInitProcedureSet() {
+    toClient(&Client::autoGradationAdjustmentInitProcedureSet);
+}
+
+void AutoGradationAdjustmentServer::failedToSetAutoGradationAdjustmentInitProcedure() {
+    toClient(&Client::failedToSetAutoGradationAdjustmentInitProcedure);
+}
+
+void AutoGradationAdjustmentServer::fullAutoGradationAdjustmentCalibrationStarted() {
+    toClient(&Client::fullAutoGradationAdjustmentCalibrationStarted);
+}
+
+void AutoGradationAdjustmentServer::failedToStartFullAutoGradationAdjustmentCalibration() {
+    toClient(&Client::failedToStartFullAutoGradationAdjustmentCalibration);
+}
+
+void AutoGradationAdjustmentServer::printingAutoGradationAdjustmentCalibrationChart() {
+    toClient(&Client::printingAutoGradationAdjustmentCalibrationChart);
+}
+
+void AutoGradationAdjustmentServer::failedToPrintAutoGradationAdjustmentCalibrationChart() {
+    toClient(&Client::failedToPrintAutoGradationAdjustmentCalibrationChart);
+}
+
+void AutoGradationAdjustmentServer::scanningAutoGradationAdjustmentCalibrationChart() {
+    toClient(&Client::scanningAutoGradationAdjustmentCalibrationChart);
+}
+
+void AutoGradationAdjustmentServer::failedToScanAutoGradationAdjustmentCalibrationChart() {
+    toClient(&Client::failedToScanAutoGradationAdjustmentCalibrationChart);
+}
+
+void AutoGradationAdjustmentServer::quickAutoGradationAdjustmentStarted() {
+    toClient(&Client::quickAutoGradationAdjustmentStarted);
+}
+
+void AutoGradationAdjustmentServer::failedToStartQuickAutoGradationAdjustment() {
+    toClient(&Client::failedToStartQuickAutoGradationAdjustment);
+}
+
+}  // namespace vek::dvcprx::xtms_halvo

@@ -1,0 +1,205 @@
+#include "engine/kselserver.h"
+
+#include "engine/slotreply.h"
+#include "engine/vorn_r605andr617.h"
+#include "engine/vorn_r617.h"
+#include "vek/trace.h"
+
+namespace vek::dvcprx::xtms_halvo {
+namespace {
+
+using Self = KselServer;
+
+constexpr std::int32_t numberOfSlots = 3;
+constexpr std::uint16_t off = 0;
+constexpr std::uint16_t on = 1;
+
+VornRequest kselJob(CommandWord command, std::int32_t tray, std::int32_t width, std::int32_t height,
+                    std::int32_t orientation) {
+    return userMessage(command, createTesselStruct(TesselType::ksel, /*processSpeed=*/{}, tray, width, height,
+                                                   orientation, /*sheetCount=*/1));
+}
+
+}  // namespace
+
+void KselServer::registerKselClient(std::shared_ptr<Client> client) {
+    registerClient(std::move(client), &Client::kselClientRegistered);
+}
+
+void KselServer::unregisterKselClient() {
+    unregisterClient(&Client::kselClientUnregistered);
+}
+
+// The slot inquiry
+
+void KselServer::inquireKselSlotInfo(std::int32_t slot) {
+    schedule([this, slot] {
+        const VornRequest request = coreRead(kselSlotInquiryPath(slot), slotReplySize);
+        VEK_TRACE("Sending vorn inquiry for KSEL slot %d.", slot);
+        send(request, &Self::vornKselSlotInfoInquired, &Self::failedToInquireKselSlotInfo);
+        VEK_TRACE("Sent vorn inquiry for KSEL slot %d.", slot);
+    });
+}
+
+void KselServer::vornKselSlotInfoInquired(std::shared_ptr<vorni::IMessage> reply) {
+    toClient([reply = std::move(reply)](Client& asker) {
+        if (mfpi::KselSlotInfo info; extractSlotInfoFromVornMessage(*reply, info)) {
+            asker.kselSlotInfoInquired(info);
+        } else {
+            asker.failedToInquireKselSlotInfo();
+        }
+    });
+}
+
+void KselServer::failedToInquireKselSlotInfo() {
+    toClient(&Client::failedToInquireKselSlotInfo);
+}
+
+// Settings and jobs
+
+void KselServer::turnOffKsel() {
+    schedule(
+        [this] { send(coreWrite(kselOnOffPath(), off), &Self::kselTurnedOff, &Self::failedToTurnOffKsel); });
+}
+
+void KselServer::turnOnKsel() {
+    schedule(
+        [this] { send(coreWrite(kselOnOffPath(), on), &Self::kselTurnedOn, &Self::failedToTurnOnKsel); });
+}
+
+void KselServer::printKselRegistrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
+                                            std::int32_t orientation, std::int32_t slot) {
+    schedule([=, this] {
+        send(kselJob(kselRegistrationPrintCommand(slot), tray, width, height, orientation),
+             &Self::printingKselRegistrationChart, &Self::failedToPrintKselRegistrationChart);
+    });
+}
+
+void KselServer::scanKselRegistrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
+                                           std::int32_t orientation, std::int32_t slot) {
+    schedule([=, this] {
+        send(kselJob(kselRegistrationScanCommand(slot), tray, width, height, orientation),
+             &Self::scanningKselRegistrationChart, &Self::failedToScanKselRegistrationChart);
+    });
+}
+
+void KselServer::selectKselCalibrationSlot(std::int32_t slot) {
+    schedule([=, this] {
+        send(coreWrite(kselCalibrationSlotPath(), low16(slot)), &Self::kselCalibrationSlotSelected,
+             &Self::failedToSelectKselCalibrationSlot);
+    });
+}
+
+void KselServer::printKselCalibrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
+                                           std::int32_t orientation) {
+    schedule([=, this] {
+        send(kselJob(kselCalibrationPrintCommand(), tray, width, height, orientation),
+             &Self::printingKselCalibrationChart, &Self::failedToPrintKselCalibrationChart);
+    });
+}
+
+void KselServer::scanKselCalibrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
+                                          std::int32_t orientation) {
+    schedule([=, this] {
+        send(kselJob(kselCalibrationScanCommand(), tray, width, height, orientation),
+             &Self::scanningKselCalibrationChart, &Self::failedToScanKselCalibrationChart);
+    });
+}
+
+void KselServer::startAutomaticKselRegistration(std::int32_t tray, std::int32_t width, std::int32_t height,
+                                                std::int32_t orientation, std::int32_t slot) {
+    schedule([=, this] {  // For an invalid slot the builder reports it and yields slot 1's command, which
+                          // would overwrite slot 1.
+        const CommandWord command = kselStartAutoRegistrationCommand(slot);
+        if (slot >= 1 && slot <= numberOfSlots) {
+            send(kselJob(command, tray, width, height, orientation), &Self::automaticKselRegistrationStarted,
+                 &Self::failedToStartAutomaticKselRegistration);
+        } else {
+            failedToStartAutomaticKselRegistration();
+        }
+    });
+}
+
+void KselServer::startAutomaticKselCalibration(std::int32_t tray, std::int32_t width, std::int32_t height,
+                                               std::int32_t orientation) {
+    schedule([=, this] {
+        send(kselJob(kselStartAutoCalibrationCommand(), tray, width, height, orientation),
+             &Self::automaticKselCalibrationStarted, &Self::failedToStartAutomaticKselCalibration);
+    });
+}
+
+// Their outcomes
+
+void KselServer::kselTurnedOff() {
+    toClient(&Client::kselTurnedOff);
+}
+
+void KselServer::failedToTurnOffKsel() {
+    toClient(&Client::failedToTurnOffKsel);
+}
+
+void KselServer::kselTurnedOn() {
+    toClient(&Client::kselTurnedOn);
+}
+
+void KselServer::failedToTurnOnKsel() {
+    toClient(&Client::failedToTurnOnKsel);
+}
+
+void KselServer::printingKselRegistrationChart() {
+    toClient(&Client::printingKselRegistrationChart);
+}
+
+void KselServer::failedToPrintKselRegistrationChart() {
+    toClient(&Client::failedToPrintKselRegistrationChart);
+}
+
+void KselServer::scanningKselRegistrationChart() {
+    toClient(&Client::scanningKselRegistrationChart);
+}
+
+void KselServer::failedToScanKselRegistrationChart() {
+    toClient(&Client::failedToScanKselRegistrationChart);
+}
+
+void KselServer::kselCalibrationSlotSelected() {
+    toClient(&Client::kselCalibrationSlotSelected);
+}
+
+void KselServer::failedToSelectKselCalibrationSlot() {
+    toClient(&Client::failedToSelectKselCalibrationSlot);
+}
+
+void KselServer::printingKselCalibrationChart() {
+    toClient(&Client::printingKselCalibrationChart);
+}
+
+void KselServer::failedToPrintKselCalibrationChart() {
+    toClient(&Client::failedToPrintKselCalibrationChart);
+}
+
+void KselServer::scanningKselCalibrationChart() {
+    toClient(&Client::scanningKselCalibrationChart);
+}
+
+void KselServer::failedToScanKselCalibrationChart() {
+    toClient(&Client::failedToScanKselCalibrationChart);
+}
+
+void KselServer::automaticKselRegistrationStarted() {
+    toClient(&Client::automaticKselRegistrationStarted);
+}
+
+void KselServer::failedToStartAutomaticKselRegistration() {
+    toClient(&Client::failedToStartAutomaticKselRegistration);
+}
+
+void KselServer::automaticKselCalibrationStarted() {
+    toClient(&Client::automaticKselCalibrationStarted);
+}
+
+void KselServer::failedToStartAutomaticKselCalibration() {
+    toClient(&Client::failedToStartAutomaticKselCalibration);
+}
+
+}  // namespace vek::dvcprx::xtms_halvo
