@@ -7,6 +7,8 @@
 #include "simulator/connector.h"
 #include "simulator/counters.h"
 #include "simulator/equipment.h"
+#include "simulator/gradation.h"
+#include "simulator/ksel.h"
 #include "simulator/media.h"
 #include "simulator/memory.h"
 #include "simulator/powercontrol.h"
@@ -42,6 +44,8 @@ struct Engine::Parts {
     Accessor accessor{responder};
     Equipment equipment{vorn};
     Procedures procedures{responder, vorn};
+    Ksel ksel{vorn, procedures, equipment, media, memory};
+    Gradation gradation{vorn, procedures, equipment, media, memory};
     ServiceWork serviceWork{responder, memory};
     Zarp zarp{responder};
 
@@ -104,6 +108,14 @@ ServiceWork& Engine::serviceWork() {
 
 Zarp& Engine::zarp() {
     return parts_->zarp;
+}
+
+Ksel& Engine::ksel() {
+    return parts_->ksel;
+}
+
+Gradation& Engine::gradation() {
+    return parts_->gradation;
 }
 
 Counters& Engine::counters() {

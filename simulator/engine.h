@@ -11,6 +11,8 @@ class Calibration;
 class Connector;
 class Counters;
 class Equipment;
+class Gradation;
+class Ksel;
 class Media;
 class Memory;
 class PowerControl;
@@ -36,6 +38,8 @@ public:
     Status& status();
     Calibration& calibration();
     Media& media();
+    Ksel& ksel();
+    Gradation& gradation();
     Counters& counters();
     Vorn& vorn();
     Accessor& accessor();
