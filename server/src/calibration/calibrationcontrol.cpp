@@ -3,6 +3,10 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "calibration/common/todatetime.h"
+#include "calibration/gradation/autogradationadjustmentprocedureserver.h"
+#include "calibration/gradation/autogradationadjustmentstateserver.h"
+#include "calibration/ksel/kselprocedureserver.h"
+#include "calibration/ksel/kselstateserver.h"
 #include "calibration/shading/shadingcorrectionsession.h"
 #include "vek/connector/calibration.h"
 #include "vek/trace.h"
@@ -63,6 +67,24 @@ std::shared_ptr<xtmi::IShadingCorrectionSession> CalibrationControl::createShadi
 void CalibrationControl::releaseShadingCorrectionSession() {
     const Lock lock(activeObject_);
     shadingCorrection_.get() = {};
+}
+
+std::shared_ptr<xtmi::IAutoGradationAdjustmentStateServer>
+CalibrationControl::getAutoGradationAdjustmentStateServer() {
+    return AutoGradationAdjustmentStateServer::create();
+}
+
+std::shared_ptr<xtmi::IAutoGradationAdjustmentProcedureServer>
+CalibrationControl::getAutoGradationAdjustmentProcedureServer() {
+    return AutoGradationAdjustmentProcedureServer::create();
+}
+
+std::shared_ptr<xtmi::IKselStateServer> CalibrationControl::getKselStateServer() {
+    return KselStateServer::create();
+}
+
+std::shared_ptr<xtmi::IKselProcedureServer> CalibrationControl::getKselProcedureServer() {
+    return KselProcedureServer::create();
 }
 
 void CalibrationControl::relayShadingCorrectionNotification3() {

@@ -28,6 +28,13 @@ public:
         std::shared_ptr<xtmi::IShadingCorrectionSessionClient> client) override;
     void releaseShadingCorrectionSession() override;
 
+    std::shared_ptr<xtmi::IAutoGradationAdjustmentStateServer> getAutoGradationAdjustmentStateServer()
+        override;
+    std::shared_ptr<xtmi::IAutoGradationAdjustmentProcedureServer> getAutoGradationAdjustmentProcedureServer()
+        override;
+    std::shared_ptr<xtmi::IKselStateServer> getKselStateServer() override;
+    std::shared_ptr<xtmi::IKselProcedureServer> getKselProcedureServer() override;
+
     xtmi::DateTime getEngineCalibrationDateTime() override;
     xtmi::DateTime getAutoGradationAdjustmentCalibrationDateTime() override;
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/autogradationadjustmentserver.h"
 #include "engine/engineserver.h"
+#include "engine/kselserver.h"
 
 namespace vek::dvcprx::xtms_halvo {
 
@@ -38,11 +40,11 @@ std::shared_ptr<mfpi::IEngineServer> MfpServer::newEngineServer() {
 }
 
 std::shared_ptr<mfpi::IAutoGradationAdjustmentServer> MfpServer::newAutoGradationAdjustmentServer() {
-    return {};  // To be: make<AutoGradationAdjustmentServer>(gradation_, creating_aga_server)
+    return make<AutoGradationAdjustmentServer>(gradation_, creating_aga_server);
 }
 
 std::shared_ptr<mfpi::IKselServer> MfpServer::newKselServer() {
-    return {};  // To be: make<KselServer>(ksel_, creating_ksel_server)
+    return make<KselServer>(ksel_, creating_ksel_server);
 }
 
 std::shared_ptr<mfpi::IManualShadingCorrectionServer> MfpServer::newManualShadingCorrectionServer() {

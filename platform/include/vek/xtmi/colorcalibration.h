@@ -7,6 +7,10 @@
 
 namespace vek::iface::xtmi {
 
+class IAutoGradationAdjustmentProcedureServer;
+class IAutoGradationAdjustmentStateServer;
+class IKselProcedureServer;
+class IKselStateServer;
 class IShadingCorrectionSession;
 class IShadingCorrectionSessionClient;
 
@@ -18,6 +22,12 @@ public:
     virtual std::shared_ptr<IShadingCorrectionSession> createShadingCorrectionSession(
         std::shared_ptr<IShadingCorrectionSessionClient> client) = 0;
     virtual void releaseShadingCorrectionSession() = 0;
+
+    virtual std::shared_ptr<IAutoGradationAdjustmentStateServer> getAutoGradationAdjustmentStateServer() = 0;
+    virtual std::shared_ptr<IAutoGradationAdjustmentProcedureServer>
+    getAutoGradationAdjustmentProcedureServer() = 0;
+    virtual std::shared_ptr<IKselStateServer> getKselStateServer() = 0;
+    virtual std::shared_ptr<IKselProcedureServer> getKselProcedureServer() = 0;
 
     virtual DateTime getEngineCalibrationDateTime() = 0;
     virtual DateTime getAutoGradationAdjustmentCalibrationDateTime() = 0;
