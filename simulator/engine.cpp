@@ -9,10 +9,12 @@
 #include "simulator/equipment.h"
 #include "simulator/gradation.h"
 #include "simulator/ksel.h"
+#include "simulator/manualshading.h"
 #include "simulator/media.h"
 #include "simulator/memory.h"
 #include "simulator/powercontrol.h"
 #include "simulator/procedures.h"
+#include "simulator/registration.h"
 #include "simulator/servicework.h"
 #include "simulator/status.h"
 #include "simulator/vorn.h"
@@ -23,7 +25,7 @@
 namespace vek::simulator {
 
 struct Engine::Parts {
-    explicit Parts(Engine& engine) : connector(engine) {}
+    explicit Parts(Engine& engine) : connector(engine) { addRegistrationJobs(procedures, equipment); }
 
     /// Puts `part` behind `Interface` until the engine goes.
     template <class Interface>
@@ -46,6 +48,7 @@ struct Engine::Parts {
     Procedures procedures{responder, vorn};
     Ksel ksel{vorn, procedures, equipment, media, memory};
     Gradation gradation{vorn, procedures, equipment, media, memory};
+    ManualShading manualShading{vorn, memory};
     ServiceWork serviceWork{responder, memory};
     Zarp zarp{responder};
 

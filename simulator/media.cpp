@@ -13,10 +13,13 @@ std::string slotName(CalibrationKind kind, std::int32_t slot) {
     return (kind == CalibrationKind::ksel ? "ksel slot " : "gradation slot ") + to_string(slot);
 }
 
+std::string describe(const xtmi::MediaInfo& medium) {
+    return '"' + medium.getName() + "\" " + to_string(medium.getWeight());
+}
+
 std::string describe(const xtmi::MediaInfo& medium, std::int32_t tray, CalibrationKind kind,
                      std::int32_t slot) {
-    return slotName(kind, slot) + " tray " + to_string(tray) + " \"" + medium.getName() + "\" " +
-           to_string(medium.getWeight());
+    return slotName(kind, slot) + " tray " + to_string(tray) + ' ' + describe(medium);
 }
 
 // Names in the engine's memory.
@@ -67,6 +70,14 @@ void Media::inquireCalibrationMedium(CalibrationKind kind, std::int32_t slot, st
     };
     answer("media inquire " + slotName(kind, slot) + " id " + to_string(mediumId), slot, std::move(lookUp),
            std::move(failed));
+}
+
+void Media::commitMediaRegistrationParameters(xtmi::MediaInfo medium, std::int32_t value, Callback done,
+                                              Callback failed) {
+    responder_.answer("media commit " + describe(medium) + " value " + to_string(value),
+                      [done = std::move(done), failed = std::move(failed)](Treatment treatment) {
+                          (treatment == Treatment::normal ? done : failed)();
+                      });
 }
 
 std::uint16_t Media::add(const SlotMedium& medium) {

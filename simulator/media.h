@@ -33,6 +33,9 @@ public:
                                 std::int32_t slot, Callback done, Callback failed) override;
     void inquireCalibrationMedium(CalibrationKind kind, std::int32_t slot, std::uint32_t mediumId,
                                   std::function<void(const SlotMedium&)> found, Callback failed) override;
+    /// `media commit "Silk" 120 value 3`
+    void commitMediaRegistrationParameters(xtmi::MediaInfo medium, std::int32_t value, Callback done,
+                                           Callback failed) override;
 
     // These two are for the engine's thread, or for when it is at rest.
 

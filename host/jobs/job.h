@@ -55,7 +55,9 @@ struct JobKind {
     std::unique_ptr<Job> (*make)(const Context&);
 };
 
+std::unique_ptr<Job> makeProcedureJob(const Context& context);
 std::unique_ptr<Job> makeShadingJob(const Context& context);
+std::unique_ptr<Job> makeRegistrationJob(const Context& context);
 std::unique_ptr<Job> makeStatusJob(const Context& context);
 
 /// In the order in which they run when none is named.

@@ -19,7 +19,10 @@ std::vector<JobKind> allJobs() {
     return {
         {"status", "Follows the printer and the scanner, writes a setting and resets a counter",
          makeStatusJob},
-        {"shading", "Corrects shading, from measured patches and by hand", makeShadingJob},
+        {"procedure", "Asks the engine for its scanner and its sensor", makeProcedureJob},
+        {"shading", "Corrects the shading from measured patches, and then by hand", makeShadingJob},
+        {"registration", "Prints and scans a registration chart, and commits the result",
+         makeRegistrationJob},
     };
 }
 

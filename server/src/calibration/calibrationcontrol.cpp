@@ -3,10 +3,13 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "calibration/common/todatetime.h"
+#include "calibration/engineprocedureserver.h"
 #include "calibration/gradation/autogradationadjustmentprocedureserver.h"
 #include "calibration/gradation/autogradationadjustmentstateserver.h"
 #include "calibration/ksel/kselprocedureserver.h"
 #include "calibration/ksel/kselstateserver.h"
+#include "calibration/registration/semiautomaticregistrationprocedureserver.h"
+#include "calibration/shading/manualshadingcorrectionsettingsserver.h"
 #include "calibration/shading/shadingcorrectionsession.h"
 #include "vek/connector/calibration.h"
 #include "vek/trace.h"
@@ -69,6 +72,10 @@ void CalibrationControl::releaseShadingCorrectionSession() {
     shadingCorrection_.get() = {};
 }
 
+std::shared_ptr<xtmi::IEngineProcedureServer> CalibrationControl::getEngineProcedureServer() {
+    return EngineProcedureServer::create();
+}
+
 std::shared_ptr<xtmi::IAutoGradationAdjustmentStateServer>
 CalibrationControl::getAutoGradationAdjustmentStateServer() {
     return AutoGradationAdjustmentStateServer::create();
@@ -85,6 +92,17 @@ std::shared_ptr<xtmi::IKselStateServer> CalibrationControl::getKselStateServer()
 
 std::shared_ptr<xtmi::IKselProcedureServer> CalibrationControl::getKselProcedureServer() {
     return KselProcedureServer::create();
+}
+
+void CalibrationControl::registerManualShadingCorrectionSettingsClient(
+    std::shared_ptr<xtmi::IManualShadingCorrectionSettingsClient> client) {
+    ManualShadingCorrectionSettingsServer::create()->registerManualShadingCorrectionSettingsClient(
+        std::move(client));
+}
+
+std::shared_ptr<xtmi::ISemiAutomaticRegistrationProcedureServer>
+CalibrationControl::getSemiAutomaticRegistrationProcedureServer() {
+    return SemiAutomaticRegistrationProcedureServer::create();
 }
 
 void CalibrationControl::relayShadingCorrectionNotification3() {

@@ -28,12 +28,17 @@ public:
         std::shared_ptr<xtmi::IShadingCorrectionSessionClient> client) override;
     void releaseShadingCorrectionSession() override;
 
+    std::shared_ptr<xtmi::IEngineProcedureServer> getEngineProcedureServer() override;
     std::shared_ptr<xtmi::IAutoGradationAdjustmentStateServer> getAutoGradationAdjustmentStateServer()
         override;
     std::shared_ptr<xtmi::IAutoGradationAdjustmentProcedureServer> getAutoGradationAdjustmentProcedureServer()
         override;
     std::shared_ptr<xtmi::IKselStateServer> getKselStateServer() override;
     std::shared_ptr<xtmi::IKselProcedureServer> getKselProcedureServer() override;
+    void registerManualShadingCorrectionSettingsClient(
+        std::shared_ptr<xtmi::IManualShadingCorrectionSettingsClient> client) override;
+    std::shared_ptr<xtmi::ISemiAutomaticRegistrationProcedureServer>
+    getSemiAutomaticRegistrationProcedureServer() override;
 
     xtmi::DateTime getEngineCalibrationDateTime() override;
     xtmi::DateTime getAutoGradationAdjustmentCalibrationDateTime() override;

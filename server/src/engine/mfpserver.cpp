@@ -5,6 +5,7 @@
 #include "engine/autogradationadjustmentserver.h"
 #include "engine/engineserver.h"
 #include "engine/kselserver.h"
+#include "engine/manualshadingcorrectionserver.h"
 
 namespace vek::dvcprx::xtms_halvo {
 
@@ -48,7 +49,7 @@ std::shared_ptr<mfpi::IKselServer> MfpServer::newKselServer() {
 }
 
 std::shared_ptr<mfpi::IManualShadingCorrectionServer> MfpServer::newManualShadingCorrectionServer() {
-    return {};  // To be: make<ManualShadingCorrectionServer>(shading_, creating_msc_server)
+    return make<ManualShadingCorrectionServer>(shading_, creating_msc_server);
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -20,7 +20,7 @@ constexpr std::size_t positions = xtmi::ManualShadingCorrectionTable::rowLength;
 constexpr std::size_t recordSize = 24;
 constexpr std::size_t tableSize = (positions + 2) * recordSize;
 constexpr std::size_t replyHeadSize = 12;
-constexpr std::int32_t limit = 127;
+constexpr std::int32_t limit = xtmi::ManualShadingCorrectionTable::largestCorrection;
 
 /// In the order of the values within a record.
 enum Colour : std::size_t { yellow, magenta, cyan, black, colours };

@@ -25,9 +25,10 @@ namespace vek::dvcprx::xtms_halvo {
 ///         });
 ///     }
 ///     void KselServer::kselTurnedOn() { toClient(&IKselClient::kselTurnedOn); }
-template <class Server, class Client>
+template <class Server, class ClientInterface>
 class VornServer : public ActiveServer<Server> {
 public:
+    using Client = ClientInterface;
     using ActiveServer<Server>::ActiveServer;
     virtual ~VornServer() = default;
 

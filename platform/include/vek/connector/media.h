@@ -38,6 +38,10 @@ public:
     /// Looks up the medium that the engine reports for `slot` as `mediumId`.
     virtual void inquireCalibrationMedium(CalibrationKind kind, std::int32_t slot, std::uint32_t mediumId,
                                           std::function<void(const SlotMedium&)> found, Callback failed) = 0;
+
+    /// Keeps what the semi-automatic registration has measured as the parameters of `medium`.
+    virtual void commitMediaRegistrationParameters(iface::xtmi::MediaInfo medium, std::int32_t value,
+                                                   Callback done, Callback failed) = 0;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

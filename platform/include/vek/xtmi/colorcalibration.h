@@ -9,8 +9,11 @@ namespace vek::iface::xtmi {
 
 class IAutoGradationAdjustmentProcedureServer;
 class IAutoGradationAdjustmentStateServer;
+class IEngineProcedureServer;
 class IKselProcedureServer;
 class IKselStateServer;
+class IManualShadingCorrectionSettingsClient;
+class ISemiAutomaticRegistrationProcedureServer;
 class IShadingCorrectionSession;
 class IShadingCorrectionSessionClient;
 
@@ -23,11 +26,16 @@ public:
         std::shared_ptr<IShadingCorrectionSessionClient> client) = 0;
     virtual void releaseShadingCorrectionSession() = 0;
 
+    virtual std::shared_ptr<IEngineProcedureServer> getEngineProcedureServer() = 0;
     virtual std::shared_ptr<IAutoGradationAdjustmentStateServer> getAutoGradationAdjustmentStateServer() = 0;
     virtual std::shared_ptr<IAutoGradationAdjustmentProcedureServer>
     getAutoGradationAdjustmentProcedureServer() = 0;
     virtual std::shared_ptr<IKselStateServer> getKselStateServer() = 0;
     virtual std::shared_ptr<IKselProcedureServer> getKselProcedureServer() = 0;
+    virtual void registerManualShadingCorrectionSettingsClient(
+        std::shared_ptr<IManualShadingCorrectionSettingsClient> client) = 0;
+    virtual std::shared_ptr<ISemiAutomaticRegistrationProcedureServer>
+    getSemiAutomaticRegistrationProcedureServer() = 0;
 
     virtual DateTime getEngineCalibrationDateTime() = 0;
     virtual DateTime getAutoGradationAdjustmentCalibrationDateTime() = 0;

@@ -14,6 +14,7 @@ using ManualShadingCorrectionRow = std::vector<std::int32_t>;
 class ManualShadingCorrectionTable {
 public:
     static constexpr std::size_t rowLength = 13;
+    static constexpr std::int32_t largestCorrection = 127;
 
     ManualShadingCorrectionRow getC() const { return c_; }
     ManualShadingCorrectionRow getM() const { return m_; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "host/inbox.h"
+#include "vek/xtmi/colorcalibration.h"
+#include "vek/xtmi/engineprocedure.h"
+
+namespace vek::host {
+
+/// Is the client of an engine procedure server for as long as it exists, and puts what it hears into an
+/// inbox: "following the engine" first, and for each procedure "the engine is busy" and then, if all goes
+/// well, "the procedure is complete", "waiting for the print of chart 2" or "waiting for the scan of chart
+/// 1".
+class ProcedureWatch {
+public:
+    ProcedureWatch(iface::xtmi::IColorCalibration& calibration, Inbox& inbox);
+    ProcedureWatch(const ProcedureWatch&) = delete;
+    ProcedureWatch& operator=(const ProcedureWatch&) = delete;
+    ~ProcedureWatch();
+
+    iface::xtmi::IEngineProcedureServer& server() const { return *server_; }
+
+private:
+    const std::shared_ptr<iface::xtmi::IEngineProcedureServer> server_;
+};
+
+}  // namespace vek::host
