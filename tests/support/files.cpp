@@ -39,4 +39,24 @@ std::string readFile(std::string_view path) {
     return contents.str();
 }
 
+void writeTree(std::string_view folder, const Tree& files) {
+    fs::create_directories(platform::nativePath(folder));
+    for (const auto& [path, contents] : files) {
+        writeFile((platform::nativePath(folder) / path).string(), contents);
+    }
+}
+
+Tree readTree(std::string_view folder) {
+    const fs::path top = platform::nativePath(folder);
+    Tree files;
+    if (fs::exists(top)) {
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            if (fs::is_regular_file(entry)) {
+                files[entry.path().lexically_relative(top).string()] = readFile(entry.path().string());
+            }
+        }
+    }
+    return files;
+}
+
 }  // namespace vek::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,12 @@ private:
 void writeFile(std::string_view path, std::string_view contents);
 /// Throws if there is no such file.
 std::string readFile(std::string_view path);
+
+/// The contents of files, by paths such as "sub/a.bin" within some folder.
+using Tree = std::map<std::string, std::string>;
+
+void writeTree(std::string_view folder, const Tree& files);
+/// Empty if there is no such folder.
+Tree readTree(std::string_view folder);
 
 }  // namespace vek::test

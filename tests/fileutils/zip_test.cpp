@@ -1,0 +1,154 @@
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include "fileutils/src/fileutils.h"
+#include "tests/support/controllertest.h"
+#include "tests/support/filefaults.h"
+#include "tests/support/hostprocess.h"
+#include "vek/platform/files.h"
+
+namespace vek::test {
+namespace {
+
+namespace fs = boost::filesystem;
+using platform::nativePath;
+using testing::StartsWith;
+
+constexpr const char* source = R"(C:\source)";
+constexpr const char* archive = R"(C:\archive.zip)";
+constexpr const char* destination = R"(D:\deep\destination)";
+
+class Zip : public ControllerTest {
+protected:
+    void SetUp() override { writeTree(source, files); }
+
+    /// Runs a command in the source folder, where the archive is "../archive.zip".
+    static void shell(const std::string& command) {
+        const Outcome outcome = runCommand("cd '" + nativePath(source).string() + "' && " + command);
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+    }
+
+    /// Unpacking must fail, take the destination folder with it, and leave nothing anywhere on its drive.
+    static void expectRefused() {
+        writeTree(destination, {{"earlier", ""}});
+        EXPECT_FALSE(unzip(archive, destination));
+        EXPECT_FALSE(existsDir(destination));
+        EXPECT_THAT(readTree("D:"), IsEmpty());
+    }
+
+    const Tree files{{"a.bin", "plain text"}, {"empty", ""}, {"sub/big one", std::string(600'000, 'x')}};
+};
+
+TEST_F(Zip, UnpacksAnInfoZipArchiveOverWhatIsThere) {
+    shell("mkdir hollow && zip -qr ../archive.zip .");
+    writeTree(destination, {{"A.BIN", "an older and longer text"}, {"other", "stays"}});
+
+    ASSERT_TRUE(unzip(archive, destination));
+    EXPECT_EQ(readFile(R"(D:\deep\destination\a.bin)"), "plain text");
+    EXPECT_EQ(readTree(R"(D:\deep\destination\sub)"), readTree(R"(C:\source\sub)"));
+    EXPECT_THAT(platform::listFolder(destination), ElementsAre("a.bin", "empty", "hollow", "other", "sub"));
+}
+
+TEST_F(Zip, UnpacksWithAPasswordIntoAFreshFolderAndNeverTracesIt) {
+    shell("zip -qr -P s3cret ../archive.zip .");
+    writeTree(destination, {{"earlier", ""}});
+
+    EXPECT_TRUE(unzipEncrypted(archive, destination, "s3cret"));
+    EXPECT_EQ(readTree(destination), files);
+    EXPECT_FALSE(unzipEncrypted(archive, destination, "not s3cret"));
+    EXPECT_FALSE(existsDir(destination));
+    expectRefused();
+    EXPECT_THAT(takeTraces(), testing::Each(Not(HasSubstr("s3cret"))));
+}
+
+TEST_F(Zip, AFolderThatCannotBeMadeAnewIsFatal) {
+    writeTree(destination, {{"earlier", ""}});
+    {
+        const auto nothingGoes = failEvery(FileStep::Kind::remove);
+        EXPECT_FALSE(unzipEncrypted(archive, destination, ""));
+    }
+    EXPECT_FALSE(unzipEncrypted(archive, R"(C:\source\a.bin)", ""));
+
+    EXPECT_THAT(takeFatals(), ElementsAre("Unable to create temp directory: [created]",
+                                          StartsWith("Unable to create temp directory: cannot make")));
+    EXPECT_EQ(readTree(source), files);
+}
+
+TEST_F(Zip, RefusesAnEntryThatWouldLandOutside) {
+    for (const std::string name : {"../evil", R"(..\evil)", "sub/../../evil", "/evil", R"(\evil)", "D:/evil",
+                                   R"(D:\evil)", "D:evil", "../"}) {
+        SCOPED_TRACE(name);
+        const std::string standIn(name.size(), 'Q');
+        shell("rm -f ../archive.zip && touch " + standIn + " && zip -qX ../archive.zip a.bin " + standIn);
+        writeFile(archive, boost::replace_all_copy(readFile(archive), standIn, name));
+        expectRefused();
+        EXPECT_THAT(takeTraces(archive), ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(Zip, NeitherMakesALinkNorWritesThroughOne) {
+    shell("ln -s a.bin link && zip -qy ../archive.zip a.bin link");
+    expectRefused();
+
+    shell("rm ../archive.zip && zip -qr ../archive.zip a.bin sub");
+    const Tree outside{{"target", "untouched"}};
+    writeTree(R"(G:\outside)", outside);
+    create(destination);
+    fs::create_symlink(nativePath(R"(G:\outside\target)"), nativePath(destination) / "a.bin");
+    fs::create_symlink(nativePath(R"(G:\outside)"), nativePath(destination) / "sub");
+    EXPECT_FALSE(unzip(archive, destination));
+    EXPECT_EQ(readTree(R"(G:\outside)"), outside);
+}
+
+TEST_F(Zip, RefusesAMissingOrDamagedArchive) {
+    expectRefused();
+
+    shell("zip -q0 ../archive.zip a.bin");
+    const std::string whole = readFile(archive);
+    for (const std::string& damaged : {boost::replace_all_copy(whole, "plain text", "plain test"),
+                                       whole.substr(0, whole.size() / 2), std::string()}) {
+        writeFile(archive, damaged);
+        expectRefused();
+    }
+}
+
+TEST_F(Zip, UnpackingSucceedsOnlyIfEverythingIsWrittenAndSynced) {
+    shell("zip -qr ../archive.zip .");
+    bool unpacked = false;
+    int place = 0;
+    do {
+        EXPECT_FALSE(unpacked) << place;
+        create(destination);
+    } while (strikeAt(place++, Mishap::failure, [&] { unpacked = unzip(archive, destination); }));
+    EXPECT_EQ(readTree(destination), files);
+
+    std::vector<std::string> synced;
+    const FileInterception watch([&](FileStep& step) {
+        if (step.kind == FileStep::Kind::sync) {
+            synced.push_back(step.path.filename().string());
+        }
+    });
+    EXPECT_TRUE(unzip(archive, destination));
+    EXPECT_THAT(synced, ElementsAre("a.bin", "empty", "big one", "sub", "destination"));
+}
+
+TEST_F(Zip, InfoZipAcceptsWhatWePack) {
+    writeFile(archive, "an older file");
+    zip(source, archive);
+
+    shell("unzip -t ../archive.zip && unzip -q ../archive.zip -d ../unpacked");
+    EXPECT_EQ(readTree(R"(C:\unpacked)"), files);
+}
+
+TEST_F(Zip, AnEmptyFolderMakesAnEmptyArchiveAndAMissingOneNone) {
+    EXPECT_THROW(zip(destination, archive), fs::filesystem_error);
+    create(destination);
+    zip(destination, archive);
+    EXPECT_TRUE(unzip(archive, destination));
+
+    zip(source, R"(C:\missing\archive.zip)");
+    EXPECT_THAT(takeFatals(), ElementsAre("Create zip file failed: [retcode != infozip::zip_failed]"));
+}
+
+}  // namespace
+}  // namespace vek::test
