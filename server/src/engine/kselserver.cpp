@@ -10,7 +10,6 @@ namespace {
 
 using Self = KselServer;
 
-constexpr std::int32_t numberOfSlots = 3;
 constexpr std::uint16_t off = 0;
 constexpr std::uint16_t on = 1;
 
@@ -111,7 +110,7 @@ void KselServer::startAutomaticKselRegistration(std::int32_t tray, std::int32_t 
     schedule([=, this] {  // For an invalid slot the builder reports it and yields slot 1's command, which
                           // would overwrite slot 1.
         const CommandWord command = kselStartAutoRegistrationCommand(slot);
-        if (slot >= 1 && slot <= numberOfSlots) {
+        if (isValidSlot(slot)) {
             send(kselJob(command, tray, width, height, orientation), &Self::automaticKselRegistrationStarted,
                  &Self::failedToStartAutomaticKselRegistration);
         } else {

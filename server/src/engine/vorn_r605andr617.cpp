@@ -22,7 +22,7 @@ bool appendGradationGroup(VornPath& path, std::int32_t procedureType) {
 }
 
 std::optional<std::uint16_t> wordOfSlot(std::uint16_t firstWord, std::int32_t slot) {
-    if (slot < 1 || slot > slots) {
+    if (!isValidSlot(slot)) {
         return std::nullopt;
     }
     return low16(firstWord + slot - 1);
@@ -37,6 +37,10 @@ std::optional<std::uint16_t> wordOfSlotId(std::uint16_t firstWord, std::int32_t 
 }
 
 }  // namespace
+
+bool isValidSlot(std::int32_t slot) {
+    return slot >= 1 && slot <= slots;
+}
 
 std::optional<CommandWord> kselCommandOfSlot(CommandWord firstWord, std::int32_t slot) {
     const auto word = wordOfSlot(firstWord, slot);

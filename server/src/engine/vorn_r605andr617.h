@@ -12,6 +12,8 @@
 
 namespace vek::dvcprx::xtms_halvo {
 
+bool isValidSlot(std::int32_t slot);
+
 VornPath kselOnOffPath();
 VornPath kselCalibrationSlotPath();
 /// An invalid slot is itself the last word.
