@@ -3,6 +3,8 @@
 #include <memory>
 #include <optional>
 
+#include "calibration/gradation/iautogradationadjustmentperformed.h"
+#include "calibration/ksel/ikselperformed.h"
 #include "skeleton/activeserver.h"
 #include "vek/xtmi/colorcalibration.h"
 #include "xtms_halvo/icalibrationcontrol.h"
@@ -13,6 +15,8 @@ namespace vek::dvcprx::xtms_halvo {
 /// serves only as the lock.
 class CalibrationControl final : public ICalibrationControl,
                                  public xtmi::IColorCalibration,
+                                 public gradation_serveri::IAutoGradationAdjustmentPerformedClient,
+                                 public ksel_settings_serveri::IKselPerformedClient,
                                  public std::enable_shared_from_this<CalibrationControl> {
 public:
     ~CalibrationControl() override;
@@ -29,10 +33,13 @@ public:
     void releaseShadingCorrectionSession() override;
 
     std::shared_ptr<xtmi::IEngineProcedureServer> getEngineProcedureServer() override;
+    std::shared_ptr<xtmi::IAutoGradationAdjustmentSettingsServer> getAutoGradationAdjustmentSettingsServer()
+        override;
     std::shared_ptr<xtmi::IAutoGradationAdjustmentStateServer> getAutoGradationAdjustmentStateServer()
         override;
     std::shared_ptr<xtmi::IAutoGradationAdjustmentProcedureServer> getAutoGradationAdjustmentProcedureServer()
         override;
+    void registerKselSettingsClient(std::shared_ptr<xtmi::IKselSettingsClient> client) override;
     std::shared_ptr<xtmi::IKselStateServer> getKselStateServer() override;
     std::shared_ptr<xtmi::IKselProcedureServer> getKselProcedureServer() override;
     void registerManualShadingCorrectionSettingsClient(
@@ -40,10 +47,18 @@ public:
     std::shared_ptr<xtmi::ISemiAutomaticRegistrationProcedureServer>
     getSemiAutomaticRegistrationProcedureServer() override;
 
+    void kselRegistrationPerformed(std::int32_t slot) override;
+    void kselCalibrationPerformed(std::int32_t slot) override;
+
     xtmi::DateTime getEngineCalibrationDateTime() override;
     xtmi::DateTime getAutoGradationAdjustmentCalibrationDateTime() override;
 
+    void autoGradationAdjustmentRegistrationPerformed(std::int32_t slot) override;
     void autoGradationAdjustmentCalibrationPerformed() override;
+
+    // The two performed clients
+    void releaseAutoGradationAdjustmentPerformedServer() override;
+    void releaseKselPerformedServer() override;
 
 private:
     using Lock = ao::IActiveObject::scoped_lock;
@@ -64,6 +79,10 @@ private:
     const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject("XTMS CalibrationControl");
     CalibrationDateTime engineCalibrationDateTime_{activeObject_};
     CalibrationDateTime gradationCalibrationDateTime_{activeObject_};
+    ao::Outer<std::shared_ptr<ksel_settings_serveri::IKselPerformedServer>> kselPerformedServer_{
+        activeObject_};
+    ao::Outer<std::shared_ptr<gradation_serveri::IAutoGradationAdjustmentPerformedServer>>
+        gradationPerformedServer_{activeObject_};
     ao::Outer<ShadingCorrection> shadingCorrection_{activeObject_};
 };
 

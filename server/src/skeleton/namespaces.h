@@ -5,7 +5,9 @@
 namespace vek::iface {
 namespace accessori {}
 namespace ao {}
+namespace auto_gradation_adjustment_settings_serveri {}
 namespace Epci {}
+namespace ksel_settings_serveri {}
 namespace mfpi {}
 namespace persisti {}
 namespace ruxi {}
@@ -20,6 +22,8 @@ namespace vek::dvcprx::xtms_halvo {
 namespace accessori = iface::accessori;
 namespace ao = iface::ao;
 namespace Epci = iface::Epci;
+namespace gradation_serveri = iface::auto_gradation_adjustment_settings_serveri;
+namespace ksel_settings_serveri = iface::ksel_settings_serveri;
 namespace mfpi = iface::mfpi;
 namespace persisti = iface::persisti;
 namespace ruxi = iface::ruxi;

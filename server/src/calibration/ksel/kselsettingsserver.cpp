@@ -1,0 +1,342 @@
+#include "calibration/ksel/kselsettingsserver.h"
+
+#include <utility>
+
+#include "calibration/ksel/kselsettingshelperserver.h"
+#include "calibration/ksel/kselstateserver.h"
+
+namespace vek::dvcprx::xtms_halvo {
+
+using namespace machine;
+using xtmi::KselCalibrationState;
+
+// The tables are laid out by hand, to be read against the machine's drawing.
+// clang-format off
+namespace {
+
+VEK_REGION(Registration, "registration_state",
+    init,
+    unregistered,
+    performed_client_registered,
+    registering_ksel_settings_client,
+    creating_mfp_server,
+    mfp_server_created,
+    creating_engine_server,
+    engine_server_created,
+    registering_to_engine_server,
+    registered_to_engine_server,
+    registering_to_state_server,
+    registered_to_state_server,
+    registered_and_never_connected,
+    registered_and_disconnected,
+    resetting_while_disconnected,
+    unregistering,
+    unregistering_from_state_server,
+    unregistered_from_state_server,
+    unregistering_from_engine_server,
+    unregistered_from_engine_server,
+    released_by_performed_client,
+    connected)
+
+VEK_REGION(Operation, "operation_state",
+    undefined,
+    ready_to_send_number_of_slots,
+    ready_for_initial_inquiries,
+    reading_from_persist,
+    initially_trying_slot_inquiry,
+    initially_slot_inquiry_tried,
+    ready_to_send_active_flag_to_engine,
+    sending_active_flag_to_engine,
+    ready_to_send_initial_calibration_state,
+    idle,
+    reset_requested,
+    trying_turn_off_ksel,
+    storing_off_to_persist,
+    turn_off_ksel_tried,
+    ksel_registration_performed,
+    trying_slot_inquiry,
+    slot_inquiry_tried,
+    ksel_calibration_performed,
+    trying_turn_on_ksel,
+    ksel_turned_on,
+    getting_current_date_time,
+    storing_on_to_persist,
+    turn_on_ksel_tried)
+
+using enum Registration;
+using enum Operation;
+
+constexpr std::string_view settingsServer = "xtmi::ksel_settings_server::";
+constexpr std::string_view settingsClient = "xtmi::ksel_settings_client::";
+constexpr std::string_view stateServer = "xtmi::ksel_state_server::";
+constexpr std::string_view performedServer = "ksel_settings_serveri::ksel_performed_server::";
+constexpr std::string_view performedClient = "ksel_settings_serveri::ksel_performed_client::";
+constexpr std::string_view helper = "ksel_settings_serveri::ksel_settings_helper_server::";
+
+}  // namespace
+
+std::shared_ptr<KselSettingsServer> KselSettingsServer::create() {
+    return start<KselSettingsServer>();
+}
+
+KselSettingsServer::KselSettingsServer(std::shared_ptr<ao::IActiveObject> activeObject)
+    : SettingsMachine(std::move(activeObject), {init}, {undefined, /*within=*/connected}) {}
+
+// What the settings client asks.
+
+void KselSettingsServer::registerKselSettingsClient(std::shared_ptr<xtmi::IKselSettingsClient> client) {
+    implemented(settingsServer, {
+        {in(performed_client_registered, isSet(client)),
+            {assign("this.settings_client := client", settingsClient_, client),
+             assignNew("this.helper          := new", helper_, &KselSettingsHelperServer::create)},
+            to(registering_ksel_settings_client)},
+    });
+}
+
+void KselSettingsServer::unregisterKselSettingsClient() {
+    implemented(settingsServer, {
+        {in(registered_and_never_connected), to(unregistering)},
+        {in(registered_and_disconnected),    to(unregistering)},
+    });
+}
+
+void KselSettingsServer::resetKselCalibration() {
+    implemented(settingsServer, {
+        {in(idle),                        to(reset_requested)},
+        {in(registered_and_disconnected), to(resetting_while_disconnected)},
+    });
+}
+
+// What the state server answers.
+
+void KselSettingsServer::kselStateClientRegistered() {
+    implemented(stateClient, {
+        {in(registering_to_state_server), to(registered_to_state_server)},
+    });
+}
+
+void KselSettingsServer::kselStateClientUnregistered() {
+    implemented(stateClient, {
+        {in(unregistering_from_state_server),
+            {assign("this.state_server := nil", stateServer_, nullptr), forgetRequest()},
+            to(unregistered_from_state_server)},
+    });
+}
+
+void KselSettingsServer::kselTurnedOff() {
+    const Effect deactivate = assign("this.calibration_state.active := false", calibrationState_,
+        &KselCalibrationState::getActive, &KselCalibrationState::setActive, false);
+
+    implemented(stateClient, {
+        {in(sending_active_flag_to_engine),      to(ready_to_send_initial_calibration_state)},
+        {in(trying_turn_off_ksel), {deactivate}, to(storing_off_to_persist)},
+        dropAnswerIn(registered_and_disconnected),
+        dropAnswerIn(ready_for_initial_inquiries),
+    });
+}
+
+void KselSettingsServer::failedToTurnOffKsel() {
+    implemented(stateClient, {
+        {in(sending_active_flag_to_engine), to(ready_to_send_initial_calibration_state)},
+        {in(trying_turn_off_ksel),          to(turn_off_ksel_tried)},
+        dropAnswerIn(registered_and_disconnected),
+        dropAnswerIn(ready_for_initial_inquiries),
+    });
+}
+
+void KselSettingsServer::kselTurnedOn() {
+    const Effect activate = assign("this.calibration_state.active := true", calibrationState_,
+        &KselCalibrationState::getActive, &KselCalibrationState::setActive, true);
+    const Effect noteSlot = assign("this.calibration_state.last_calibration_slot := this.slot_index",
+        calibrationState_, &KselCalibrationState::getLastCalibrationSlot,
+        &KselCalibrationState::setLastCalibrationSlot, [this] { return slots_.index(); });
+
+    implemented(stateClient, {
+        {in(sending_active_flag_to_engine),             to(ready_to_send_initial_calibration_state)},
+        {in(trying_turn_on_ksel), {activate, noteSlot}, to(ksel_turned_on)},
+        dropAnswerIn(registered_and_disconnected),
+        dropAnswerIn(ready_for_initial_inquiries),
+    });
+}
+
+void KselSettingsServer::failedToTurnOnKsel() {
+    implemented(stateClient, {
+        {in(sending_active_flag_to_engine), to(ready_to_send_initial_calibration_state)},
+        {in(trying_turn_on_ksel),           to(turn_on_ksel_tried)},
+        dropAnswerIn(registered_and_disconnected),
+        dropAnswerIn(ready_for_initial_inquiries),
+    });
+}
+
+void KselSettingsServer::kselSlotInquired(const xtmi::KselSlot& slot) {
+    implemented(stateClient, {
+        {in(initially_trying_slot_inquiry), {slots_.record(slot)}, to(initially_slot_inquiry_tried)},
+        {in(trying_slot_inquiry),           {slots_.record(slot)}, to(slot_inquiry_tried)},
+        dropAnswerIn(registered_and_disconnected),
+        dropAnswerIn(ready_for_initial_inquiries),
+    });
+}
+
+void KselSettingsServer::failedToInquireKselSlot() {
+    implemented(stateClient, {
+        {in(initially_trying_slot_inquiry), slots_.numberAndClear(), to(initially_slot_inquiry_tried)},
+        {in(trying_slot_inquiry),           slots_.clear(),          to(slot_inquiry_tried)},
+        dropAnswerIn(registered_and_disconnected),
+        dropAnswerIn(ready_for_initial_inquiries),
+    });
+}
+
+// What calibration control reports.
+
+void KselSettingsServer::registerKselPerformedClient(
+    std::shared_ptr<ksel_settings_serveri::IKselPerformedClient> client) {
+    implemented(performedServer, {
+        {in(unregistered),
+            {assign("this.performed_client := client", performedClient_, std::move(client))},
+            to(performed_client_registered)},
+    });
+}
+
+void KselSettingsServer::kselRegistrationPerformed(std::int32_t slotIndex) {
+    implemented(performedServer, {
+        {in(idle), {slots_.select(slotIndex)}, to(ksel_registration_performed)},
+        stayIn(registered_and_disconnected),
+    });
+}
+
+void KselSettingsServer::kselCalibrationPerformed(std::int32_t slotIndex) {
+    implemented(performedServer, {
+        {in(idle), {slots_.select(slotIndex)}, to(ksel_calibration_performed)},
+        stayIn(registered_and_disconnected),
+    });
+}
+
+// What the engine server answers.
+
+void KselSettingsServer::engineClientRegistered() {
+    implemented(engineClient, {
+        {in(registering_to_engine_server),
+            {assignNew("this.state_server := new", stateServer_, &KselStateServer::create)},
+            to(registered_to_engine_server)},
+    });
+}
+
+void KselSettingsServer::engineClientUnregistered() {
+    implemented(engineClient, {
+        {in(unregistering_from_engine_server), {releaseEngineServer()}, to(unregistered_from_engine_server)},
+    });
+}
+
+// What the machine does of its own accord.
+
+Steps KselSettingsServer::steps() {
+    const Trigger silently = silent("::::silent");
+
+    const auto registerStateClient = used(stateServer, "register_ksel_state_client",
+        [this] { stateServer_->registerKselStateClient(shared(this), "ksel_settings_server"); });
+    const auto unregisterStateClient = used(stateServer, "unregister_ksel_state_client",
+        [this] { stateServer_->unregisterKselStateClient(); });
+    const auto inquireSlot = used(stateServer, "inquire_ksel_slot",
+        [this] { stateServer_->inquireKselSlot(slots_.index()); });
+    const auto turnOn = used(stateServer, "turn_on_ksel", [this] { stateServer_->turnOnKsel(); });
+    const auto turnOff = used(stateServer, "turn_off_ksel", [this] { stateServer_->turnOffKsel(); });
+
+    const auto tellRegistered = used(settingsClient, "ksel_settings_client_registered",
+        [this] { settingsClient_->kselSettingsClientRegistered(shared(this)); });
+    const auto tellUnregistered = used(settingsClient, "ksel_settings_client_unregistered",
+        [this] { settingsClient_->kselSettingsClientUnregistered(); });
+    const auto tellCount = used(settingsClient, "ksel_number_of_slots_update",
+        [this] { settingsClient_->kselNumberOfSlotsUpdate(slots_.count()); });
+    const auto tellSlot = used(settingsClient, "ksel_slot_update",
+        [this] { settingsClient_->kselSlotUpdate(slots_.current()); });
+    const auto tellState = used(settingsClient, "ksel_calibration_state_update",
+        [this] { settingsClient_->kselCalibrationStateUpdate(calibrationState_); });
+
+    const auto retrieveState = used(helper, "retrieve_calibration_state_from_persist",
+        [this] { return helper_->retrieveCalibrationStateFromPersist(); });
+    const auto storeState = used(helper, "store_calibration_state_in_persist",
+        [this] { helper_->storeCalibrationStateInPersist(calibrationState_); });
+    const auto readClock = used(helper, "get_current_date_time",
+        [this] { return helper_->getCurrentDateTime(); });
+
+    const auto askForRelease = used(performedClient, "release_ksel_performed_server",
+        [this] { performedClient_->releaseKselPerformedServer(); });
+
+    const Condition active = [this] { return calibrationState_.getActive(); };
+    const Condition inactive = std::not_fn(active);
+
+    const Effects noteConnection = {lowerConnectedFlag(), slots_.selectFirst()};
+    const Effects noteLoss = {lowerDisconnectedFlag(),
+        abandonRequest({initially_trying_slot_inquiry, sending_active_flag_to_engine, trying_turn_off_ksel,
+                        trying_slot_inquiry, trying_turn_on_ksel})};
+    const Effect keepState = assign("this.calibration_state := return_value", calibrationState_,
+        retrieveState.returnValue());
+    const Effect keepDateTime = assign("this.calibration_state.last_calibration_date_time := return_value",
+        calibrationState_, &KselCalibrationState::getLastCalibrationDateTime,
+        &KselCalibrationState::setLastCalibrationDateTime, readClock.returnValue());
+
+    return afterConnectionSteps(silently, silently, silently, {
+        {in(init), silently, {slots_.setCount()}, to(unregistered)},
+
+        // Registration
+        connectMfpServer(registering_ksel_settings_client, creating_mfp_server, mfp_server_created),
+        newEngineServer(mfp_server_created, creating_engine_server, engine_server_created),
+        {in(engine_server_created),       registerEngineClient(), to(registering_to_engine_server)},
+        {in(registered_to_engine_server), registerStateClient,    to(registering_to_state_server)},
+        {in(registered_to_state_server),  tellRegistered,         to(registered_and_never_connected)},
+
+        // Unregistration
+        {in(unregistering),                  unregisterStateClient,    to(unregistering_from_state_server)},
+        {in(unregistered_from_state_server), unregisterEngineClient(), to(unregistering_from_engine_server)},
+        {in(unregistered_from_engine_server), askForRelease,
+            {assign("this.performed_client := nil", performedClient_, nullptr)},
+            to(released_by_performed_client)},
+        {in(released_by_performed_client), tellUnregistered,
+            {assign("this.settings_client := nil", settingsClient_, nullptr),
+             assign("this.helper          := nil", helper_, nullptr)},
+            to(unregistered)},
+
+        // The engine comes and goes
+        {in(registered_and_never_connected, connectedFlag()), silently, noteConnection,
+            to(ready_to_send_number_of_slots)},
+        {in(registered_and_disconnected, connectedFlag()), silently, noteConnection,
+            to(ready_for_initial_inquiries)},
+        {in(connected, disconnectedFlag()), silently, noteLoss,
+            to(registered_and_disconnected)},
+
+        // After a connection: the slots, then the stored state
+        {in(ready_to_send_number_of_slots), tellCount,
+            to(ready_for_initial_inquiries)},
+        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot,
+            to(initially_trying_slot_inquiry)},
+        {in(initially_slot_inquiry_tried), tellSlot, {slots_.selectNext()},
+            to(ready_for_initial_inquiries)},
+        {in(ready_for_initial_inquiries, slots_.allInquired()), retrieveState,
+            to(reading_from_persist), reply({keepState}, to(ready_to_send_active_flag_to_engine))},
+        {in(ready_to_send_active_flag_to_engine, active),   turnOn,    to(sending_active_flag_to_engine)},
+        {in(ready_to_send_active_flag_to_engine, inactive), turnOff,   to(sending_active_flag_to_engine)},
+        {in(ready_to_send_initial_calibration_state),       tellState, to(idle)},
+
+        // A reset
+        {in(reset_requested),        turnOff,    to(trying_turn_off_ksel)},
+        {in(storing_off_to_persist), storeState, to(turn_off_ksel_tried)},
+        {in(turn_off_ksel_tried),    tellState,  to(idle)},
+
+        // A performed registration
+        {in(ksel_registration_performed), inquireSlot, to(trying_slot_inquiry)},
+        {in(slot_inquiry_tried),          tellSlot,    to(idle)},
+
+        // A performed calibration
+        {in(ksel_calibration_performed), turnOn,     to(trying_turn_on_ksel)},
+        {in(ksel_turned_on),             readClock,  to(getting_current_date_time),
+            reply({keepDateTime}, to(storing_on_to_persist))},
+        {in(storing_on_to_persist),      storeState, to(turn_on_ksel_tried)},
+        {in(turn_on_ksel_tried),         tellState,  to(idle)},
+
+        // A reset without the engine
+        {in(resetting_while_disconnected), tellState, to(registered_and_disconnected)},
+    });
+}
+// clang-format on
+
+}  // namespace vek::dvcprx::xtms_halvo
