@@ -59,6 +59,10 @@ std::unique_ptr<Job> makeProcedureJob(const Context& context);
 std::unique_ptr<Job> makeShadingJob(const Context& context);
 std::unique_ptr<Job> makeRegistrationJob(const Context& context);
 std::unique_ptr<Job> makeStatusJob(const Context& context);
+std::unique_ptr<Job> makeBackupJob(const Context& context);
+std::unique_ptr<Job> makeFormatJob(const Context& context);
+std::unique_ptr<Job> makeRestoreJob(const Context& context);
+std::unique_ptr<Job> makeReportsJob(const Context& context);
 
 /// In the order in which they run when none is named.
 std::vector<JobKind> allJobs();

@@ -23,6 +23,10 @@ std::vector<JobKind> allJobs() {
         {"shading", "Corrects the shading from measured patches, and then by hand", makeShadingJob},
         {"registration", "Prints and scans a registration chart, and commits the result",
          makeRegistrationJob},
+        {"backup", "Copies the engine's data files to the controller", makeBackupJob},
+        {"format", "Formats the engine's boot partition, which empties its data files", makeFormatJob},
+        {"restore", "Sends the files of the last backup back to the engine", makeRestoreJob},
+        {"reports", "Has the engine write its reports, and copies them to the report folder", makeReportsJob},
     };
 }
 

@@ -39,6 +39,26 @@ TEST(Host, ReadsInOneRunWhatTheRunBeforeHasWritten) {
     EXPECT_EQ(second.status, 0) << second.output;
 }
 
+TEST(Host, BringsTheEngineDataBackAfterAFormatAndFailsWithoutABackup) {
+    const TemporaryFolder root;
+    const std::string engineData = (root.path() / "engine/data").string();
+    ASSERT_EQ(runHost(root, "restore reports").status, 0);
+    EXPECT_EQ(readTree((root.path() / "G/engine_reports").string()).size(), 11);
+    writeFile(engineData + "/normal/counters.dat", "counted since");
+    const Tree before = readTree(engineData);
+
+    const Outcome run = runHost(root, "backup format restore");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("counters.dat: under way\n    counters.dat: done\n    media"));
+    EXPECT_EQ(readTree(engineData), before);
+
+    boost::filesystem::remove_all(root.path() / "C/vek/repro/enginebackup");
+    const Outcome lost = runHost(root, "format restore");
+    EXPECT_EQ(lost.status, 1);
+    EXPECT_THAT(lost.output, HasSubstr("job restore failed: restore the engine's data: RESTORE: failed"));
+    EXPECT_EQ(readFile(engineData + "/normal/counters.dat"), "");
+}
+
 TEST(Host, LeavesARootThatIsInUseAloneAndFailsOnAFatalEntry) {
     const TemporaryFolder root;
     writeFile((root.path() / "notes.txt").string(), "mine");
