@@ -55,6 +55,8 @@ struct JobKind {
     std::unique_ptr<Job> (*make)(const Context&);
 };
 
+std::unique_ptr<Job> makeGradationJob(const Context& context);
+std::unique_ptr<Job> makeKselJob(const Context& context);
 std::unique_ptr<Job> makeProcedureJob(const Context& context);
 std::unique_ptr<Job> makeShadingJob(const Context& context);
 std::unique_ptr<Job> makeRegistrationJob(const Context& context);

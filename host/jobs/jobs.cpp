@@ -20,6 +20,8 @@ std::vector<JobKind> allJobs() {
         {"status", "Follows the printer and the scanner, writes a setting and resets a counter",
          makeStatusJob},
         {"procedure", "Asks the engine for its scanner and its sensor", makeProcedureJob},
+        {"ksel", "Registers a medium in a KSEL slot, and calibrates with it", makeKselJob},
+        {"gradation", "Registers a medium in a gradation slot, and calibrates with it", makeGradationJob},
         {"shading", "Corrects the shading from measured patches, and then by hand", makeShadingJob},
         {"registration", "Prints and scans a registration chart, and commits the result",
          makeRegistrationJob},
