@@ -39,6 +39,17 @@ TEST(Host, ReadsInOneRunWhatTheRunBeforeHasWritten) {
     EXPECT_EQ(second.status, 0) << second.output;
 }
 
+TEST(Host, ReadsTheShadingValuesThatTheRunBeforeHasStored) {
+    const TemporaryFolder root;
+    const Outcome first = runHost(root, "shading");
+    const Outcome second = runHost(root, "registration procedure shading");
+
+    EXPECT_THAT(first.output, HasSubstr("> read the manual values\n    C 0 0 0"));
+    EXPECT_THAT(second.output, HasSubstr("> read the manual values\n    C 1 0 0"));
+    EXPECT_THAT(second.output, HasSubstr("> read them back\n    C 2 0 0"));
+    EXPECT_EQ(second.status, 0) << second.output;
+}
+
 TEST(Host, BringsTheEngineDataBackAfterAFormatAndFailsWithoutABackup) {
     const TemporaryFolder root;
     const std::string engineData = (root.path() / "engine/data").string();

@@ -41,6 +41,7 @@ const char* textOf(bool value) {
 
 }  // namespace
 
+// Outside the unnamed namespace, which would show in the name that its trace carries.
 static bool decodeScannerPresent(const PayloadWords& words, std::size_t dataAt) {
     const std::uint16_t x = read16(words, dataAt);
     const std::uint16_t y = read16(words, dataAt + sizeof x);
