@@ -88,9 +88,10 @@ private:
             platform::makeFolder(path);
         }
         if (!entry.file.empty()) {
-            path = platform::joinPath(path, entry.file);
-            makeWayFor(path);
-            extract(entry, path);
+            // Mapped once, since mapping a name that is not there yet costs a listing of its folder.
+            const std::string file = platform::nativePath(platform::joinPath(path, entry.file)).string();
+            makeWayFor(file);
+            extract(entry, file);
         }
     }
 

@@ -46,7 +46,7 @@ TEST_F(Zip, UnpacksAnInfoZipArchiveOverWhatIsThere) {
     ASSERT_TRUE(unzip(archive, destination));
     EXPECT_EQ(readFile(R"(D:\deep\destination\a.bin)"), "plain text");
     EXPECT_EQ(readTree(R"(D:\deep\destination\sub)"), readTree(R"(C:\source\sub)"));
-    EXPECT_THAT(platform::listFolder(destination), ElementsAre("a.bin", "empty", "hollow", "other", "sub"));
+    EXPECT_THAT(platform::listFolder(destination), ElementsAre("A.BIN", "empty", "hollow", "other", "sub"));
 }
 
 TEST_F(Zip, UnpacksWithAPasswordIntoAFreshFolderAndNeverTracesIt) {
