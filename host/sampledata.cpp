@@ -5,6 +5,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "host/samplefirmware.h"
 #include "simulator/memory.h"
 #include "simulator/zarp.h"
 #include "vek/platform/enginesettings.h"
@@ -50,6 +51,7 @@ void layEngineSettings(const fs::path& engineSettings) {
 void laySampleData(const fs::path& engineSettings) {
     layEngineSettings(engineSettings);
     layWornParts();
+    layFirmwareBundle();
     layEngineData();
     platform::makeFolders(R"(G:\engine_reports)");
 }

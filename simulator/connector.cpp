@@ -3,6 +3,7 @@
 #include "simulator/calibration.h"
 #include "simulator/counters.h"
 #include "simulator/engine.h"
+#include "simulator/firmware.h"
 #include "simulator/media.h"
 #include "simulator/servicework.h"
 #include "simulator/status.h"
@@ -61,6 +62,10 @@ IServiceConnector& Connector::service() {
 
 IProductConnector& Connector::product() {
     return engine_.serviceWork();
+}
+
+IFirmwareConnector& Connector::firmware() {
+    return engine_.firmware();
 }
 
 ICounterConnector& Connector::counters() {

@@ -31,6 +31,7 @@ public:
     ICounterConnector& counters() override;
     IServiceConnector& service() override;
     IProductConnector& product() override;
+    IFirmwareConnector& firmware() override;
 
 private:
     Engine& engine_;

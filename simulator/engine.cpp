@@ -7,11 +7,13 @@
 #include "simulator/connector.h"
 #include "simulator/counters.h"
 #include "simulator/equipment.h"
+#include "simulator/firmware.h"
 #include "simulator/gradation.h"
 #include "simulator/ksel.h"
 #include "simulator/manualshading.h"
 #include "simulator/media.h"
 #include "simulator/memory.h"
+#include "simulator/powerconnector.h"
 #include "simulator/powercontrol.h"
 #include "simulator/procedures.h"
 #include "simulator/registration.h"
@@ -51,10 +53,12 @@ struct Engine::Parts {
     ManualShading manualShading{vorn, memory};
     ServiceWork serviceWork{responder, memory};
     Zarp zarp{responder};
+    Firmware firmware{responder, memory, status, zarp};
 
     // After the parts above, so that the module's objects that it holds go while those still stand.
     Connector connector;
     Calibration calibration{responder, memory, accessor, connector};
+    PowerConnector powerConnector{responder, connector};
 };
 
 Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {
@@ -63,6 +67,7 @@ Engine::Engine() : parts_(std::make_unique<Parts>(*this)) {
     parts_->install<vorni::IVorn>(parts_->vorn);
     parts_->install<accessori::IAccessor>(parts_->accessor);
     parts_->install<zarpi::IZarp>(parts_->zarp);
+    parts_->install<dvcprx::epc_halvo::IConnector>(parts_->powerConnector);
 }
 
 Engine::~Engine() {
@@ -111,6 +116,14 @@ ServiceWork& Engine::serviceWork() {
 
 Zarp& Engine::zarp() {
     return parts_->zarp;
+}
+
+Firmware& Engine::firmware() {
+    return parts_->firmware;
+}
+
+PowerConnector& Engine::powerConnector() {
+    return parts_->powerConnector;
 }
 
 Ksel& Engine::ksel() {

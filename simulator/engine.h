@@ -11,10 +11,12 @@ class Calibration;
 class Connector;
 class Counters;
 class Equipment;
+class Firmware;
 class Gradation;
 class Ksel;
 class Media;
 class Memory;
+class PowerConnector;
 class PowerControl;
 class Procedures;
 class ServiceWork;
@@ -47,6 +49,8 @@ public:
     Procedures& procedures();
     ServiceWork& serviceWork();
     Zarp& zarp();
+    Firmware& firmware();
+    PowerConnector& powerConnector();
 
 private:
     struct Parts;

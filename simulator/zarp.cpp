@@ -118,8 +118,12 @@ void Zarp::sendFile(const std::string& engineFile, const std::string& sourcePath
 }
 
 void Zarp::transferFirmwareFile(const std::string& path, std::shared_ptr<zarpi::IStatusReply> reply) {
-    answer("zarp firmware " + path, std::move(reply), [path] {
-        receive(path, firmwareFolder() / platform::nativePath(path).filename());
+    answer("zarp firmware " + path, std::move(reply), [this, path] {
+        const std::string name = platform::nativePath(path).filename().string();
+        receive(path, firmwareFolder() / name);
+        const std::lock_guard lock(mutex_);
+        std::erase(receivedFirmware_, name);
+        receivedFirmware_.push_back(name);
         return Status::ok;
     });
 }
@@ -129,6 +133,16 @@ void Zarp::requestInfo(std::shared_ptr<zarpi::IInfoReply> reply) {
         const std::string text = treatment == Treatment::fail ? std::string() : info();
         reply->reportInfo(treatment == Treatment::garble ? boost::to_lower_copy(text) : text);
     });
+}
+
+void Zarp::setModuleInformation(std::string lines) {
+    const std::lock_guard lock(mutex_);
+    moduleInformation_ = std::move(lines);
+}
+
+std::vector<std::string> Zarp::takeReceivedFirmware() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(receivedFirmware_, {});
 }
 
 void Zarp::claimInfo(std::optional<std::string> text) {
@@ -157,10 +171,11 @@ void Zarp::answer(std::string request, std::shared_ptr<zarpi::IStatusReply> repl
 }
 
 std::string Zarp::info() {
-    if (const std::lock_guard lock(mutex_); claimedInfo_) {
+    const std::lock_guard lock(mutex_);
+    if (claimedInfo_) {
         return *claimedInfo_;
     }
-    std::string text;
+    std::string text = moduleInformation_;
     if (const DownloadMode mode = downloadMode_; mode != DownloadMode::none) {
         text += mode == DownloadMode::safe ? "DLMODE SAFE\n" : "DLMODE NORMAL\n";
     }

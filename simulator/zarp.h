@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem/path.hpp>
 
@@ -45,7 +46,12 @@ public:
     void transferFirmwareFile(const std::string& path, std::shared_ptr<zarpi::IStatusReply> reply) override;
     void requestInfo(std::shared_ptr<zarpi::IInfoReply> reply) override;
 
+    DownloadMode downloadMode() const { return downloadMode_; }
     void setDownloadMode(DownloadMode mode) { downloadMode_ = mode; }
+    /// The lines of the information that tell the target name and the versions.
+    void setModuleInformation(std::string lines);
+    /// The names of the firmware files that have arrived since the last call, in the order they came.
+    std::vector<std::string> takeReceivedFirmware();
     /// From now on the information is this text, whatever is true; without a text, the truth again.
     void claimInfo(std::optional<std::string> text);
 
@@ -62,6 +68,8 @@ private:
     std::atomic<DownloadMode> downloadMode_{DownloadMode::none};
     std::mutex mutex_;
     std::optional<std::string> claimedInfo_;
+    std::string moduleInformation_;
+    std::vector<std::string> receivedFirmware_;
 };
 
 }  // namespace vek::simulator

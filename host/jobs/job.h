@@ -65,6 +65,7 @@ std::unique_ptr<Job> makeBackupJob(const Context& context);
 std::unique_ptr<Job> makeFormatJob(const Context& context);
 std::unique_ptr<Job> makeRestoreJob(const Context& context);
 std::unique_ptr<Job> makeReportsJob(const Context& context);
+std::unique_ptr<Job> makeUpgradeJob(const Context& context);
 
 /// In the order in which they run when none is named.
 std::vector<JobKind> allJobs();

@@ -29,6 +29,8 @@ std::vector<JobKind> allJobs() {
         {"format", "Formats the engine's boot partition, which empties its data files", makeFormatJob},
         {"restore", "Sends the files of the last backup back to the engine", makeRestoreJob},
         {"reports", "Has the engine write its reports, and copies them to the report folder", makeReportsJob},
+        {"upgrade", "Upgrades the engine's firmware from the controller's bundle, if it differs",
+         makeUpgradeJob},
     };
 }
 

@@ -95,6 +95,11 @@ std::string joinPath(std::string_view folder, std::string_view name) {
     return path.append(name);
 }
 
+std::string lastComponent(std::string_view path) {
+    const auto separator = path.find_last_of(pathSeparators);
+    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}
+
 bool isPlainName(std::string_view name) {
     using namespace std::string_view_literals;
     return !name.empty() && name != "." && name != ".." &&

@@ -15,14 +15,26 @@ public:
     virtual void generateEngineReports() = 0;
     virtual void listEngineReportsRequest() = 0;
     virtual void getEngineReport(const std::string& file, const std::string& unused) = 0;
+    virtual void checkEngineModeAndStartFirmwareUpgradeIfRequired() = 0;
+    virtual void prepareFirmware(const std::string& folder, iface::xtmi::SwdlUpgradeType type) = 0;
+    virtual void restartEngine() = 0;
+    virtual void resetEngine() = 0;
     virtual void backupEngineData() = 0;
     virtual void restoreEngineData() = 0;
     virtual void formatEngineHardDiskDrive(iface::xtmi::EngineFormatPartitionType partition) = 0;
+    virtual void forceSwdlUnconditional() = 0;
 
     // A client is kept until the module stops, and hears everything once for each time it was registered. An
     // empty pointer is ignored.
     virtual void registerServiceClient(std::shared_ptr<iface::xtmi::IServiceClient> client) = 0;
     virtual void registerSwdlClient(std::shared_ptr<iface::xtmi::ISwdlClient> client) = 0;
+
+    /// The engine power connector is told the outcome. Without firmware on the controller it is "no".
+    virtual void checkUpgradeRequired() = 0;
+    /// Sends the engine those files of the controller's bundle that it does not have yet.
+    virtual void startUpgrade() = 0;
+    /// Withdraws the request of `startUpgrade`. A transfer that is under way goes on.
+    virtual void stopUpgrade() = 0;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

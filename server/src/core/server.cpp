@@ -129,6 +129,7 @@ void Server::connectModule() {
                 "XTMS Halvo server", std::make_shared<EpcEnginePowerListenerClient>(shared_from_this()));
         }
 
+        service_->unzipFirmware();
         confirmConnectModule();
     });
 }

@@ -55,6 +55,8 @@ void Service::releaseClients(std::function<void()> done) {
         ++data.releases;
         data.dataRuns = {};
         dropDataRunFiles();
+        data.upgrade.transferRunning = false;
+        data.upgrade.swdlBusy = false;
 
         if (const auto entry = std::exchange(data.systemConfigEntry, nullptr)) {
             entry->release();

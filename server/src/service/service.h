@@ -12,6 +12,7 @@
 #include "fileutils/src/stagedfolder.h"
 #include "service/engineinfo.h"
 #include "service/replysinks.h"
+#include "service/upgradedata.h"
 #include "skeleton/activeserver.h"
 #include "skeleton/iclientcontainer.h"
 #include "vek/systemconfig.h"
@@ -34,21 +35,39 @@ public:
     void generateEngineReports() override;
     void listEngineReportsRequest() override;
     void getEngineReport(const std::string& file, const std::string& unused) override;
+    void checkEngineModeAndStartFirmwareUpgradeIfRequired() override;
+    void prepareFirmware(const std::string& folder, xtmi::SwdlUpgradeType type) override;
+    void restartEngine() override;
+    void resetEngine() override;
     void backupEngineData() override;
     void restoreEngineData() override;
     void formatEngineHardDiskDrive(xtmi::EngineFormatPartitionType partition) override;
+    void forceSwdlUnconditional() override;
     void registerServiceClient(std::shared_ptr<xtmi::IServiceClient> client) override;
     void registerSwdlClient(std::shared_ptr<xtmi::ISwdlClient> client) override;
+    void checkUpgradeRequired() override;
+    void startUpgrade() override;
+    void stopUpgrade() override;
     std::string getProductName() override;
 
     // IPrinterStatusClient
     void serviceModeChanged(bool on) override;
+    void engineStateReported(std::int32_t state) override;
+    void engineMessageReported(std::int32_t code, const std::string& text) override;
+    void engineResetReported() override;
+    void consoleTextReceived(std::string text) override;
+    void enginePowerCycleReported() override;
+    void versionsAvailable(bool available) override;
 
     // IClientContainer
     void connect() override;
     void releaseClients(std::function<void()> done) override;
     void printerEngineStateChanged(xtmi::PrintEngineState /*state*/) override {}
     void scannerEngineStateChanged(xtmi::ScanEngineState /*state*/) override {}
+
+    /// Unpacks the firmware archives that have arrived on the controller, and tables the product's firmware.
+    /// The firmware that was there stays whole until all of the new is on the disk.
+    void unzipFirmware();
 
 private:
     /// Its name with the active objects, ZARP, the engine connector and the system configuration.
@@ -66,6 +85,7 @@ private:
         std::uint32_t releases = 0;
 
         std::list<std::string> firmwareExtensions;
+        UpgradeData upgrade;
 
         /// The backups and restores that were asked for. The first is running.
         std::queue<xtmi::EngineDataType> dataRuns;
@@ -155,6 +175,48 @@ private:
     void engineReportsGenerated();
     void engineReportsGenerationFailed();
     void engineReportsRequestTransferDone();
+
+    // Firmware bundle
+    static std::list<std::string> buildFileList(const std::string& folder);
+
+    // Upgrade reports
+    void reportSwdlState(bool busy, xtmi::SwdlState state, const std::optional<std::string>& file = {},
+                         xtmi::ProgressIndicator fileState = xtmi::ProgressIndicator::failed);
+    void reportRawText(const std::string& text);
+    /// Completes `progress` with how the upgrade stands.
+    void tellSwdlClients(xtmi::SwdlProgress progress);
+    /// Ends the cycle as failed.
+    void abandonUpgrade(xtmi::SwdlState state, const std::string& file);
+    void setDownloadMode(DownloadMode mode);
+    std::int32_t getUpgradeProgress();
+    static std::uint64_t getUptimeSeconds();
+    static void logUpgradeText(const std::string& text);
+
+    // Check of the firmware against the engine
+    void requestEngineFirmwareInfo(const std::string& operation);
+    void engineFirmwareInfoReceived(const std::string& info);
+    /// Abandons the upgrade, and answers false, if the firmware is for another engine.
+    bool checkTargetName();
+
+    // Firmware transfer
+    void startFirmwareTransfer();
+    /// Throws `platform::FileError`.
+    void determineUpgradeList();
+    std::int32_t determineUpgradeTime();
+    void startTransferFirmwareFiles();
+    void transferFirmwareFiles();
+    void firmwareFileTransferred(const std::string& path, bool ok);
+    void rebootEngineInfoReceived(const std::string& info);
+
+    // Restart
+    void endUpgradeCycle();
+
+    // Version check. Both searches write a diagnostic entry for each find, and tell whether there was one
+    // that calls for an upgrade.
+    static bool findOtherVersions(const std::list<std::string>& reported);
+    bool findMissingModules(const std::list<std::string>& reported);
+    static std::string mapModuleName(const std::string& name);
+    static std::string readTextFile(const std::string& path);
 
     const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject(ownName);
     ao::Inner<InnerData> inner_{activeObject_};

@@ -14,6 +14,7 @@ class IShutdown;
 
 class ICalibrationConnector;
 class ICounterConnector;
+class IFirmwareConnector;
 class IMediaConnector;
 class IProductConnector;
 class IServiceConnector;
@@ -45,6 +46,7 @@ public:
     virtual ICounterConnector& counters() = 0;
     virtual IServiceConnector& service() = 0;
     virtual IProductConnector& product() = 0;
+    virtual IFirmwareConnector& firmware() = 0;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

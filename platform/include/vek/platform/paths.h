@@ -25,6 +25,9 @@ boost::filesystem::path nativePath(std::string_view path);
 /// The path of an entry of `folder`, joined with a backslash unless the folder is a native one.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+/// What follows the last separator: the whole of a path without one, nothing of a path that ends in one.
+std::string lastComponent(std::string_view path);
+
 /// Whether `name` can only mean an entry of the folder that it is joined to: it is not empty, `.` or `..`,
 /// and holds no separator, colon or null character.
 bool isPlainName(std::string_view name);

@@ -29,6 +29,15 @@ public:
     virtual void listEngineReportsRequest() = 0;
     /// Copies a report into the controller's report folder.
     virtual void getEngineReport(const std::string& file, const std::string& unused) = 0;
+    /// As `ISwdlServer::forceSwdlUnconditional`.
+    virtual void checkEngineModeAndStartFirmwareUpgradeIfRequired() = 0;
+    /// Begins an upgrade cycle with the firmware in and below `folder`, or with the controller's bundle if
+    /// `folder` is empty. Unless the type is `unconditional`, the folder's name must be the engine's target
+    /// name. While firmware is being transferred, the call is ignored.
+    virtual void prepareFirmware(const std::string& folder, SwdlUpgradeType type) = 0;
+    virtual void restartEngine() = 0;
+    /// Also ends an upgrade cycle, without a report.
+    virtual void resetEngine() = 0;
     /// Copies the data files of the engine's current mode to the controller. The earlier backup stays until
     /// the new one is whole. Backups and restores run one after the other, in the order of their requests.
     virtual void backupEngineData() = 0;
@@ -40,12 +49,15 @@ public:
 
 class ISwdlClient {
 public:
+    /// A file text that begins with "_RAW_:" is no file, but a line for the user to read.
     virtual void swdlProgressChanged(const SwdlProgress& progress) = 0;
     virtual ~ISwdlClient() = default;
 };
 
 class ISwdlServer {
 public:
+    /// Brings the engine into download mode and, if firmware is prepared, sends it and restarts the engine.
+    virtual void forceSwdlUnconditional() = 0;
     virtual std::string getProductName() = 0;
     virtual ~ISwdlServer() = default;
 };
