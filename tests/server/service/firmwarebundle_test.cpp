@@ -1,3 +1,5 @@
+#include <set>
+
 #include "fileutils/src/fileutils.h"
 #include "host/samplefirmware.h"
 #include "service/folders.h"
@@ -92,6 +94,7 @@ TEST_F(FirmwareBundle, TheNextStartFinishesWhatAFailureOrAKillHasInterrupted) {
         const Tree start = readTree(swdlFolder);
         const Tree wanted = overlaid(nonGplPart, withGplPart ? gplPart : earlier);
 
+        std::set<Tree> aftermaths;
         for (const Mishap mishap : {Mishap::failure, Mishap::kill}) {
             for (int place = 0;; ++place) {
                 removeDir(swdlFolder);
@@ -100,6 +103,9 @@ TEST_F(FirmwareBundle, TheNextStartFinishesWhatAFailureOrAKillHasInterrupted) {
                     break;
                 }
                 takeFatals();
+                if (!aftermaths.insert(readTree(swdlFolder)).second) {
+                    continue;
+                }
                 ASSERT_THAT(readTree(firmwareFolder), testing::AnyOf(earlier, wanted, Tree())) << place;
 
                 unzipFirmware();

@@ -180,6 +180,25 @@ TEST_F(FirmwareUpgrade, AModuleThatIsReportedTwiceGetsItsFilesOnce) {
     EXPECT_EQ(reports().back(), "busy 5");
 }
 
+TEST_F(FirmwareUpgrade, SkippedFilesDoNotDeepenTheStack) {
+    struct Plumb : xtmi::ISwdlClient {
+        void swdlProgressChanged(const xtmi::SwdlProgress& progress) override {
+            if (progress.getFileInfo() && progress.getFileInfo()->getFile().ends_with("needed on engine")) {
+                depths.push_back(__builtin_frame_address(0));
+            }
+        }
+        std::vector<const void*> depths;
+    };
+    const auto plumb = std::make_shared<Plumb>();
+    session->getSwdlServer(plumb);
+    writeTree(stick, {{"R617-XXxxV100-FONTS.bin", ""}, {"R617-XXxxV150-SCANCTL.bin", ""}});
+    prepare(stick);
+    transfer();
+
+    ASSERT_EQ(plumb->depths.size(), 3U);
+    EXPECT_THAT(plumb->depths, testing::Each(plumb->depths.front()));
+}
+
 TEST_F(FirmwareUpgrade, ATransferGoesOnWhateverIsAskedMeanwhile) {
     responder().treatNext("zarp firmware", Treatment::hold, 1);
     power().startUpgrade();
