@@ -106,6 +106,11 @@ FirmwareSettings firmwareIn(const toml::table& file) {
 }
 
 toml::table parseToml(std::string_view text) {
+    // The parser recurses once for each dot of a key, and sets no limit to that.
+    constexpr std::ptrdiff_t mostDots = 2000;
+    if (std::count(text.begin(), text.end(), '.') > mostDots) {
+        throw SettingsError("the file holds more than " + std::to_string(mostDots) + " dots");
+    }
     try {
         return toml::parse(text);
     } catch (const toml::parse_error& error) {

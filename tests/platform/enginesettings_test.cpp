@@ -52,6 +52,14 @@ TEST_F(EngineSettings, AMalformedFirmwareTableIsReportedWithItsKeyAndNothingOfIt
     }
 }
 
+TEST_F(EngineSettings, AnEndlesslyNestedKeyIsRefused) {
+    std::string key = "a";
+    for (int depth = 0; depth < 200'000; ++depth) {
+        key += ".a";
+    }
+    EXPECT_THROW(platform::parseEngineSettings(key + " = 1"), platform::SettingsError);
+}
+
 TEST_F(EngineSettings, AMissingFileIsReportedAndLeavesThemEmpty) {
     boost::filesystem::remove(platform::nativePath(engineSettingsFile));
     platform::loadEngineSettings();
