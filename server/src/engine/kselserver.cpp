@@ -107,8 +107,8 @@ void KselServer::scanKselCalibrationChart(std::int32_t tray, std::int32_t width,
 
 void KselServer::startAutomaticKselRegistration(std::int32_t tray, std::int32_t width, std::int32_t height,
                                                 std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {  // For an invalid slot the builder reports it and yields slot 1's command, which
-                          // would overwrite slot 1.
+    schedule([=, this] {
+        // The builder reports an invalid slot, but yields a command that would overwrite slot 1.
         const CommandWord command = kselStartAutoRegistrationCommand(slot);
         if (isValidSlot(slot)) {
             send(kselJob(command, tray, width, height, orientation), &Self::automaticKselRegistrationStarted,

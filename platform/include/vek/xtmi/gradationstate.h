@@ -30,7 +30,7 @@ public:
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
 /// unless the client unregisters first; without a client it is dropped. The server and its client are kept
-/// alive until the client unregisters.
+/// alive until the client unregisters. A server takes only one registration in its life.
 class IAutoGradationAdjustmentStateServer {
 public:
     virtual void registerAutoGradationAdjustmentStateClient(

@@ -32,7 +32,7 @@ public:
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
 /// unless the client unregisters first; without a client it is dropped. The server and its client are kept
-/// alive until the client unregisters.
+/// alive until the client unregisters; a new registration has to wait until that is confirmed.
 class IKselProcedureServer {
 public:
     virtual void registerKselProcedureClient(std::shared_ptr<IKselProcedureClient> client) = 0;
