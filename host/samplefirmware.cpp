@@ -19,7 +19,7 @@ std::string sampleImage(const std::string& name) {
     constexpr std::size_t size = 24'000;
     std::string image = name;
     for (std::size_t index = 0; image.size() < size; ++index) {
-        image += static_cast<char>(image[index] * 7 + index / name.size());
+        image += static_cast<char>(image[index] * std::size_t{7} + index / name.size());
     }
     return image;
 }
