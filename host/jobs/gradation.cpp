@@ -1,5 +1,6 @@
 #include "host/jobs/procedurewatch.h"
 #include "host/jobs/slotjob.h"
+#include "vek/platform/workers.h"
 #include "vek/xtmi/gradationprocedure.h"
 #include "vek/xtmi/gradationsettings.h"
 #include "vek/xtmi/gradationstate.h"
@@ -120,6 +121,7 @@ public:
     ~GradationJob() override {
         if (mediumInUse_) {
             state_->unuseAutoGradationAdjustmentMedium(medium(), tray, slot);
+            platform::waitUntilIdle();  // An answer that comes after the unregistration is dropped.
         }
         state_->unregisterAutoGradationAdjustmentStateClient();
         procedures_->unregisterAutoGradationAdjustmentProcedureClient();

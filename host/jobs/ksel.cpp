@@ -3,6 +3,7 @@
 
 #include "host/jobs/procedurewatch.h"
 #include "host/jobs/slotjob.h"
+#include "vek/platform/workers.h"
 #include "vek/xtmi/kselprocedure.h"
 #include "vek/xtmi/kselsettings.h"
 #include "vek/xtmi/kselstate.h"
@@ -90,6 +91,7 @@ public:
     ~KselJob() override {
         if (mediumInUse_) {
             state_->unuseKselMedium(medium(), tray, slot);
+            platform::waitUntilIdle();  // An answer that comes after the unregistration is dropped.
         }
         state_->unregisterKselStateClient();
         procedures_->unregisterKselProcedureClient();
