@@ -35,7 +35,7 @@ std::string Console::currentStep() const {
 
 void Console::print(const std::string& line, const std::string* newStep) {
     const std::lock_guard lock(mutex_);
-    std::cout << line << std::endl;
+    std::cout << line + '\n' << std::flush;
     if (newStep != nullptr) {
         step_ = *newStep;
     }

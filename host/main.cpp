@@ -106,7 +106,8 @@ private:
         try {
             job->run();
         } catch (const std::exception& error) {
-            std::cerr << "xtms-host: job " << name << " failed: " << error.what() << '\n';
+            // In one piece, since the job's clients may still be printing.
+            std::cerr << "xtms-host: job " + name + " failed: " + error.what() + '\n';
             done = false;
         }
         job.reset();
