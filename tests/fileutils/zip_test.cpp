@@ -112,6 +112,18 @@ TEST_F(Zip, RefusesAMissingOrDamagedArchive) {
     }
 }
 
+TEST_F(Zip, RefusesAnUnknownEncryptionWithoutALeak) {
+    constexpr std::size_t flagsOffset = 8;
+    constexpr char strongEncryption = 0x41;
+    shell("zip -q0 ../archive.zip a.bin");
+    std::string bytes = readFile(archive);
+    bytes.at(bytes.find("PK\1\2") + flagsOffset) = strongEncryption;
+    writeFile(archive, bytes);
+
+    EXPECT_FALSE(unzipEncrypted(archive, destination, "password"));
+    EXPECT_THAT(takeTraces(archive), ElementsAre(HasSubstr("encrypted in an unknown way")));
+}
+
 TEST_F(Zip, UnpackingSucceedsOnlyIfEverythingIsWrittenAndSynced) {
     shell("zip -qr ../archive.zip .");
     bool unpacked = false;
