@@ -282,6 +282,19 @@ TEST_P(Settings, APerformedRegistrationBringsItsSlotOnlyWhenIdleAndConnected) {
     EXPECT_THAT(client->take(), IsEmpty());
 }
 
+TEST_P(Settings, TheSlotOfAPerformedRegistrationIsNotTakenForSlotOneAfterAReconnection) {
+    const auto client = joinAndWait(GetParam());
+    responder().treatNext("media inquire", Treatment::hold);
+    registrationPerformed(3);
+    settle();
+    engine().accessor().drop();
+    engine().accessor().reconnect();
+    settle();
+    ASSERT_TRUE(responder().releaseHeld());
+
+    EXPECT_EQ(client->take(), updatesOnConnection());
+}
+
 TEST_P(Settings, ReportsGoToTheLatestServerUntilAnyServerIsReleased) {
     registrationPerformed(1);  // There is none yet.
     const auto first = joinAndWait(GetParam());
@@ -457,6 +470,14 @@ TEST_F(KselCalibration, AResetClearsOnlyTheActiveFlag) {
     EXPECT_THAT(stored(), ElementsAre(0, 3, 2021, 11, 28, 17, 45));
 }
 
+TEST_F(KselCalibration, AResetBeforeAnyCalibrationDoesNotMakeOneUp) {
+    store({1, -1});
+    joinAndWait(Kind::ksel)->kselServer->resetKselCalibration();
+    settle();
+
+    EXPECT_EQ(join(Kind::ksel)->take().back(), "off -1 undated");
+}
+
 TEST_F(KselCalibration, NothingChangesWhenTheEngineRefusesOrIsAway) {
     const auto client = joinAndWait(Kind::ksel);
     const Items before = stored();
@@ -478,18 +499,28 @@ TEST_F(KselCalibration, NothingChangesWhenTheEngineRefusesOrIsAway) {
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(KselCalibration, AResetThatTheConnectionDoesNotOutlastIsUndoneOnReconnection) {
+TEST_F(KselCalibration, ARequestThatTheConnectionDoesNotOutlastGivesWayToTheStoredState) {
     const auto client = joinAndWait(Kind::ksel);
-    responder().treatNext("vorn write ksel on 0", Treatment::hold);
-    client->kselServer->resetKselCalibration();
-    settle();
-    engine().accessor().drop();
-    engine().accessor().reconnect();
-    settle();
-    responder().releaseHeld();
+    const std::pair<const char*, std::function<void()>> requests[] = {
+        {"vorn write ksel on 0", [&] { client->kselServer->resetKselCalibration(); }},
+        {"vorn write ksel on 1", [&] { control->kselCalibrationPerformed(1); }},
+    };
+    for (const auto& [held, request] : requests) {
+        SCOPED_TRACE(held);
+        responder().treatNext(held, Treatment::hold);
+        request();
+        // The answer is still overdue after a second loss, which finds no request under way.
+        for (int loss = 0; loss < 2; ++loss) {
+            settle();
+            engine().accessor().drop();
+            engine().accessor().reconnect();
+        }
+        settle();
+        ASSERT_TRUE(responder().releaseHeld());
 
-    EXPECT_EQ(client->take(), slots + Lines{storedState});
-    EXPECT_TRUE(engine().ksel().isOn());
+        EXPECT_EQ(client->take(), slots + Lines{storedState});
+        EXPECT_TRUE(engine().ksel().isOn());
+    }
 }
 
 }  // namespace

@@ -227,6 +227,10 @@ TEST_F(GradationChain, EachRequestIsOneMessageAndEndsInItsResultOrItsFailure) {
         });
 }
 
+TEST_F(GradationChain, TheStateServersActiveObjectIsNotNamedAfterItsClass) {
+    EXPECT_THAT(platform::activeObjectNames(), Contains("AutoGradationAdjustmentStateStateServer"));
+}
+
 TEST_F(GradationChain, LevelAndInitProcedureZeroAreWrittenAsZero) {
     procedures->setAutoGradationAdjustmentLevel(0);
     procedures->setAutoGradationAdjustmentInitProcedure(0);
