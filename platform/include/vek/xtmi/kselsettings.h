@@ -64,8 +64,8 @@ public:
     virtual void registerKselSettingsClient(std::shared_ptr<IKselSettingsClient> client) = 0;
     /// Only once registered, and while the engine is not connected.
     virtual void unregisterKselSettingsClient() = 0;
-    /// Turns KSEL off. Only while no update is under way; once the engine has gone, it only repeats the
-    /// state.
+    /// Turns KSEL off. Only after the first updates, and while no other is under way. Once the engine has
+    /// gone, it only repeats the state.
     virtual void resetKselCalibration() = 0;
     virtual ~IKselSettingsServer() = default;
 };
