@@ -10,7 +10,6 @@ class AutoGradationAdjustmentServer final
     : public mfpi::IAutoGradationAdjustmentServer,
       public VornServer<AutoGradationAdjustmentServer, mfpi::IAutoGradationAdjustmentClient> {
 public:
-    using Client = mfpi::IAutoGradationAdjustmentClient;
     using VornServer::VornServer;
 
     void registerAutoGradationAdjustmentClient(std::shared_ptr<Client> client) override;

@@ -8,7 +8,6 @@ namespace vek::dvcprx::xtms_halvo {
 /// Turns each KSEL request into one message to the engine, and the answer into one call of its client.
 class KselServer final : public mfpi::IKselServer, public VornServer<KselServer, mfpi::IKselClient> {
 public:
-    using Client = mfpi::IKselClient;
     using VornServer::VornServer;
 
     void registerKselClient(std::shared_ptr<Client> client) override;

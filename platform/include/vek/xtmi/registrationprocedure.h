@@ -24,7 +24,7 @@ public:
 };
 
 /// Measures where the image lands on a medium, for one client. A sheet is 1 to 10 and a position on it 1 to
-/// 4; sheet sizes are in tenths of a millimetre.
+/// 4; sheet sizes are in tenths of a millimetre; `jobBlockField1` is the job's sheet count.
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
 /// unless the client unregisters first; without a client it is dropped. The server and its client are kept
@@ -34,11 +34,12 @@ public:
     virtual void registerSemiAutomaticRegistrationProcedureClient(
         std::shared_ptr<ISemiAutomaticRegistrationProcedureClient> client, const std::string& clientName) = 0;
     virtual void unregisterSemiAutomaticRegistrationProcedureClient() = 0;
-    virtual void printSemiAutomaticRegistrationMeasurementCharts(std::int32_t sheetCount, std::int32_t tray,
-                                                                 std::int32_t width, std::int32_t height,
+    virtual void printSemiAutomaticRegistrationMeasurementCharts(std::int32_t jobBlockField1,
+                                                                 std::int32_t tray, std::int32_t width,
+                                                                 std::int32_t height,
                                                                  std::int32_t orientation) = 0;
     virtual void scanSemiAutomaticRegistrationMeasurementChart(std::int32_t sheet, std::int32_t position,
-                                                               std::int32_t sheetCount, std::int32_t tray,
+                                                               std::int32_t jobBlockField1, std::int32_t tray,
                                                                std::int32_t width, std::int32_t height,
                                                                std::int32_t orientation) = 0;
     /// `value` goes to the engine connector as it is.

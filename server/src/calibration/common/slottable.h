@@ -7,30 +7,31 @@
 
 namespace vek::dvcprx::xtms_halvo {
 
-/// The slots as a settings server last learnt them, and the one that it is busy with: the attributes
-/// `number_of_slots`, `slot` and `slot_index`, with the conditions and effects that its tables have on them.
+/// The slots as a settings server last learnt them, and the one that it is busy with. Also gives the
+/// conditions and effects that the server's tables have on them.
 template <class Slot>
 class SlotTable {
 public:
-    std::int32_t count() const { return count_; }
-    std::int32_t index() const { return index_; }
+    std::int32_t count() const { return numberOfSlots_; }
+    std::int32_t index() const { return slotIndex_; }
     /// A default slot if nothing is known of it yet.
-    Slot& current() { return slots_[index_]; }
+    Slot& current() { return slot_[slotIndex_]; }
 
     machine::Condition moreToInquire() const {
-        return [this] { return index_ <= count_; };
+        return [this] { return slotIndex_ <= numberOfSlots_; };
     }
     machine::Condition allInquired() const {
-        return [this] { return index_ == count_ + 1; };
+        return [this] { return slotIndex_ == numberOfSlots_ + 1; };
     }
 
-    machine::Effect setCount() { return machine::assign("this.number_of_slots := 3", count_, 3); }
-    machine::Effect selectFirst() { return machine::assign("this.slot_index := 1", index_, 1); }
+    machine::Effect setCount() { return machine::assign("this.number_of_slots := 3", numberOfSlots_, 3); }
+    machine::Effect selectFirst() { return machine::assign("this.slot_index := 1", slotIndex_, 1); }
     machine::Effect selectNext() {
-        return machine::assign("this.slot_index := this.slot_index+1", index_, [this] { return index_ + 1; });
+        return machine::assign("this.slot_index := this.slot_index+1", slotIndex_,
+                               [this] { return slotIndex_ + 1; });
     }
     machine::Effect select(std::int32_t index) {
-        return machine::assign("this.slot_index := slot_index", index_, index);
+        return machine::assign("this.slot_index := slot_index", slotIndex_, index);
     }
 
     machine::Effect record(const Slot& slot) {
@@ -61,15 +62,15 @@ public:
         effects.insert(effects.begin(),
                        machine::assignBy(
                            "this.slot[this.slot_index].slot_index             := this.slot_index",
-                           [this] { current().setSlotIndex(index_); },
-                           [this] { return current().getSlotIndex() == index_; }));
+                           [this] { current().setSlotIndex(slotIndex_); },
+                           [this] { return current().getSlotIndex() == slotIndex_; }));
         return effects;
     }
 
 private:
-    std::int32_t count_ = 0;
-    std::map<std::int32_t, Slot> slots_;
-    std::int32_t index_ = 0;
+    std::int32_t numberOfSlots_ = 0;
+    std::map<std::int32_t, Slot> slot_;
+    std::int32_t slotIndex_ = 0;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

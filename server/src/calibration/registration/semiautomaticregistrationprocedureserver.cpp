@@ -21,11 +21,11 @@ void SemiAutomaticRegistrationProcedureServer::unregisterSemiAutomaticRegistrati
 }
 
 void SemiAutomaticRegistrationProcedureServer::printSemiAutomaticRegistrationMeasurementCharts(
-    std::int32_t sheetCount, std::int32_t tray, std::int32_t width, std::int32_t height,
+    std::int32_t jobBlockField1, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation) {
     schedule([=, this] {
         const TesselStruct block = createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt,
-                                                      tray, width, height, orientation, sheetCount);
+                                                      tray, width, height, orientation, jobBlockField1);
         send(userMessage(semiAutomaticRegistrationMeasurementChartPrintCommand(), block),
              &Self::printingSemiAutomaticRegistrationMeasurementCharts,
              &Self::failedToPrintSemiAutomaticRegistrationMeasurementCharts);
@@ -33,11 +33,12 @@ void SemiAutomaticRegistrationProcedureServer::printSemiAutomaticRegistrationMea
 }
 
 void SemiAutomaticRegistrationProcedureServer::scanSemiAutomaticRegistrationMeasurementChart(
-    std::int32_t sheet, std::int32_t position, std::int32_t sheetCount, std::int32_t tray, std::int32_t width,
-    std::int32_t height, std::int32_t orientation) {
+    std::int32_t sheet, std::int32_t position, std::int32_t jobBlockField1, std::int32_t tray,
+    std::int32_t width, std::int32_t height, std::int32_t orientation) {
     schedule([=, this] {
-        const TesselStruct block = createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt,
-                                                      tray, width, height, orientation, sheetCount, sheet);
+        const TesselStruct block =
+            createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt, tray, width, height,
+                               orientation, jobBlockField1, sheet);
         send(userMessage(semiAutomaticRegistrationMeasurementChartScanCommand(sheet, position), block),
              &Self::scanningSemiAutomaticRegistrationMeasurementChart,
              &Self::failedToScanSemiAutomaticRegistrationMeasurementChart);

@@ -22,11 +22,11 @@ public:
     void registerSemiAutomaticRegistrationProcedureClient(std::shared_ptr<Client> client,
                                                           const std::string& clientName) override;
     void unregisterSemiAutomaticRegistrationProcedureClient() override;
-    void printSemiAutomaticRegistrationMeasurementCharts(std::int32_t sheetCount, std::int32_t tray,
+    void printSemiAutomaticRegistrationMeasurementCharts(std::int32_t jobBlockField1, std::int32_t tray,
                                                          std::int32_t width, std::int32_t height,
                                                          std::int32_t orientation) override;
     void scanSemiAutomaticRegistrationMeasurementChart(std::int32_t sheet, std::int32_t position,
-                                                       std::int32_t sheetCount, std::int32_t tray,
+                                                       std::int32_t jobBlockField1, std::int32_t tray,
                                                        std::int32_t width, std::int32_t height,
                                                        std::int32_t orientation) override;
     void commitMediaRegistrationParameters(const xtmi::MediaInfo& medium, std::int32_t value) override;
