@@ -40,6 +40,7 @@ void describeUsage(CLI::App& app, Options& options) {
     }
     app.add_option("--root", options.root, "The controller's folder; a new or empty one gets sample data")
         ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "no folder is named" : ""; })
         ->capture_default_str();
     app.add_option("--trace", options.traceLevel, R"(Trace to C:\vek\repro\log\xtms.log up to this level)")
         ->type_name("LEVEL")

@@ -85,6 +85,8 @@ TEST(Host, RefusesBadUsageBeforeItTouchesTheRoot) {
     for (const char* arguments : {"polish", "--trace 4", "--trace", "--colour"}) {
         EXPECT_EQ(runHost(root, arguments).status, 2) << arguments;
     }
+    // An empty name must not pass for the current folder, which may be in use.
+    EXPECT_EQ(runCommand("cd '" + root.path().string() + "' && '" XTMS_HOST "' --root ''").status, 2);
     EXPECT_EQ(runHost(root, "--help").status, 0);
     EXPECT_TRUE(boost::filesystem::is_empty(root.path()));
 }
