@@ -68,6 +68,21 @@ TEST_F(Session, StopReleasesEveryClientAndIsConfirmedOnce) {
                                                      "PrinterStatusServer destructed for client [Ann]"}));
 }
 
+TEST_F(Session, StopIsNotConfirmedBeforeTheClientsAreReleased) {
+    struct Witness final : PrinterClient {
+        explicit Witness(std::function<void()> onRelease) : released(std::move(onRelease)) {}
+        ~Witness() override { released(); }
+        std::function<void()> released;
+    };
+    Calls story;
+    server->createServerSession("witness")->getPrinterStatus(
+        std::make_shared<Witness>([&] { story.add("released after confirmations:", stopConfirmations()); }));
+
+    lifecycle.perform(Step::stop);
+
+    EXPECT_THAT(story.take(), ElementsAre("released after confirmations: 0"));
+}
+
 TEST_F(Session, OneThatIsCreatedWhileOrAfterTheModuleStopsIsReleasedToo) {
     std::optional<Follower> during;
     whileTheModuleIsBusy([&] {
