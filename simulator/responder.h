@@ -24,8 +24,8 @@ enum class Treatment {
 
 /// The engine's thread, and the one place where it is told to misbehave. Safe from any thread.
 ///
-/// Every request that the engine receives has a line of text that describes it, such as "reset lubrication
-/// counter". Tests read these lines, and pick the requests to mistreat by how their lines begin.
+/// Every request that the engine receives has a line of text that describes it, such as "shading store".
+/// Tests read these lines, and pick the requests to mistreat by how their lines begin.
 class Responder {
 public:
     using Answer = std::function<void(Treatment)>;

@@ -9,9 +9,9 @@
 namespace vek::host {
 
 /// Is the client of an engine procedure server for as long as it exists, and puts what it hears into an
-/// inbox: "following the engine" first, and for each procedure "the engine is busy" and then, if all goes
-/// well, "the procedure is complete", "waiting for the print of chart 2" or "waiting for the scan of chart
-/// 1".
+/// inbox. First comes "following the engine". Each procedure gives "the engine is busy" and then, if all goes
+/// well, one of "the procedure is complete", "waiting for the print of chart N" and
+/// "waiting for the scan of chart N".
 class ProcedureWatch {
 public:
     ProcedureWatch(iface::xtmi::IColorCalibration& calibration, Inbox& inbox);

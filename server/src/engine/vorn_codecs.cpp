@@ -39,15 +39,14 @@ const char* textOf(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
-}  // namespace
-
-// Outside the unnamed namespace, which would show in the name that its trace carries.
-static bool decodeScannerPresent(const PayloadWords& words, std::size_t dataAt) {
+bool decodeScannerPresent(const PayloadWords& words, std::size_t dataAt) {
     const std::uint16_t x = read16(words, dataAt);
     const std::uint16_t y = read16(words, dataAt + sizeof x);
     VEK_TRACE("decodeScannerPresent x = %d y = %d", x, y);
     return x != 0 || y != 0;
 }
+
+}  // namespace
 
 bool decodeScannerInfoEvent(std::int32_t size, const PayloadWords& words, bool& present) {
     if (!holdsExactly(size, words, scannerDataSize)) {

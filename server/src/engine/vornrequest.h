@@ -58,6 +58,7 @@ private:
 };
 
 VornRequest coreRead(VornPath path, std::uint16_t bytesToRead, ReadCode code = ReadCode::usual);
+/// The code is 0x3F0 whatever the path, also for one that is read with `ReadCode::setting`.
 VornRequest coreWrite(VornPath path, std::uint16_t value);
 VornRequest engineInquiry(std::uint16_t dataItem);
 VornRequest userMessage(CommandWord command, PayloadWords payload = {},

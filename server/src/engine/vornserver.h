@@ -20,8 +20,7 @@ namespace vek::dvcprx::xtms_halvo {
 ///     }
 ///     void KselServer::turnOnKsel() {
 ///         schedule([this] {
-///             send(coreWrite(kselOnOffPath(), 1), &KselServer::kselTurnedOn,
-///             &KselServer::failedToTurnOnKsel);
+///             send(coreWrite(kselOnOffPath(), 1), &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
 ///         });
 ///     }
 ///     void KselServer::kselTurnedOn() { toClient(&IKselClient::kselTurnedOn); }
