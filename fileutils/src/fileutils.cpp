@@ -34,8 +34,11 @@ bool existsDir(const std::string& path) {
 }
 
 bool checkFile(const std::string& folder, const std::string& fileName) {
-    const auto isAsked = [&](const std::string& name) { return boost::iequals(name, fileName); };
-    return attempt([&] { return !findName(folder, isAsked).empty(); });
+    return attempt([&] { return holdsEntry(folder, fileName); });
+}
+
+bool holdsEntry(const std::string& folder, const std::string& name) {
+    return !findName(folder, [&](const std::string& entry) { return boost::iequals(entry, name); }).empty();
 }
 
 bool checkExtensions(const std::string& folder, const std::list<std::string>& extensions) {

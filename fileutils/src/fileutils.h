@@ -18,6 +18,8 @@ namespace vek::dvcprx::xtms_halvo {
 bool existsDir(const std::string& path);
 /// Whether the folder holds an entry of this name, in any letter case.
 bool checkFile(const std::string& folder, const std::string& fileName);
+/// The same for a caller that must not take an error for an absence: throws if it cannot tell.
+bool holdsEntry(const std::string& folder, const std::string& name);
 /// Whether every entry has one of these extensions, which are given without the dot and match in any letter
 /// case. Throws if the folder cannot be listed.
 bool checkExtensions(const std::string& folder, const std::list<std::string>& extensions);

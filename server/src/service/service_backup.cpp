@@ -150,7 +150,8 @@ void Service::transferNextRestoreFile() {
     auto& data = inner_.get();
     while (const auto file = takeNext(data.restoreFiles)) {
         const std::string folder = backupFolder(file->safe);
-        if (platform::isPlainName(file->name) && !checkFile(folder, file->name)) {
+        // Only a file that is known to be missing is skipped. In doubt, its transfer decides.
+        if (platform::isPlainName(file->name) && attempt([&] { return !holdsEntry(folder, file->name); })) {
             VEK_DIAGNOSTIC(
                 missingRestoreFileCode,
                 "Restoring engine data: Could not find file %s in backup. Continuing with next file.",

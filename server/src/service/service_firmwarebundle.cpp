@@ -1,9 +1,6 @@
 // Unpacking the firmware bundle that has arrived on the controller, and tabling its versions.
 
-#include <algorithm>
 #include <vector>
-
-#include <boost/algorithm/string/predicate.hpp>
 
 #include "fileutils/src/attempt.h"
 #include "fileutils/src/fileutils.h"
@@ -86,13 +83,9 @@ void removeInOrder(const std::vector<Archive>& archives) {
 /// Throws rather than take an archive for absent, which would part it from the other.
 std::vector<Archive> findArchives() {
     std::vector<Archive> archives;
-    if (existsDir(swdlFolder)) {
-        const auto names = platform::listFolder(swdlFolder);
-        for (const Archive& archive : {gplArchive, nonGplArchive}) {
-            if (std::any_of(names.begin(), names.end(),
-                            [&](const std::string& name) { return boost::iequals(name, archive.name); })) {
-                archives.push_back(archive);
-            }
+    for (const Archive& archive : {gplArchive, nonGplArchive}) {
+        if (holdsEntry(swdlFolder, archive.name)) {
+            archives.push_back(archive);
         }
     }
     return archives;

@@ -113,6 +113,18 @@ TEST_F(Backup, RestoreSkipsAMissingFileButFailsIfAllAreMissing) {
     EXPECT_THAT(restore(), ElementsAre("1 RESTORE 2 2"));
 }
 
+TEST_F(Backup, RestoreTakesNoFileErrorForAMissingFile) {
+    std::vector<std::string> reports;
+    for (int place = 0; strikeAt(place, Mishap::failure, [&] { reports = restore(); }); ++place) {
+        if (reports.back() == "1 RESTORE 1 1") {
+            EXPECT_EQ(readTree(engineData), (Tree{{"a.dat", "old a"}, {"b c.dat", "old b"}})) << place;
+        } else {
+            EXPECT_THAT(reports.back(), testing::EndsWith(" 2 2")) << place;
+        }
+        writeTree(engineData, current);
+    }
+}
+
 TEST_F(Backup, RequestDuringARunStartsWhenThatHasEnded) {
     engine().zarp().claimInfo(registered("a.dat"));
     responder().treatNext("zarp fetch", Treatment::hold);
