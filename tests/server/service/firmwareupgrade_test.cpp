@@ -155,6 +155,28 @@ TEST_F(FirmwareUpgrade, AFileErrorAfterThePreparationEndsTheCycle) {
     EXPECT_THAT(sentFiles(), ElementsAre(newFile));
 }
 
+TEST_F(FirmwareUpgrade, AfterAFileErrorAtAnyStepTheEngineInstallsAllFilesOrNone) {
+    trace::setLevel(0);
+    const Tree firmware = {{foreignFile, "f"}, {sameFile, "s"}, {newFile, "n"}};
+    const auto upgrade = [this] {
+        fs::remove_all(simulator::Zarp::firmwareFolder());
+        responder().forgetReceived();
+        prepare(stick, SwdlUpgradeType::unconditional);
+        swdl->forceSwdlUnconditional();
+        settle();
+    };
+    for (int place = 0; strikeAt(place, Mishap::failure, upgrade); ++place) {
+        SCOPED_TRACE(place);
+        ASSERT_FALSE(swdlClient->busy);
+        if (received("engine restart").empty()) {
+            ASSERT_THAT(notices(), ElementsAre("abandoned"));
+        } else {
+            ASSERT_THAT(notices(), IsEmpty());
+            ASSERT_EQ(readTree(simulator::Zarp::firmwareFolder().string()), firmware);
+        }
+    }
+}
+
 TEST_F(FirmwareUpgrade, AfterAFailedTransferANewTryCompletes) {
     responder().treatNext("zarp firmware", Treatment::fail, 1);
     power().startUpgrade();
