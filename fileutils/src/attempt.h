@@ -10,6 +10,7 @@
 namespace vek::dvcprx::xtms_halvo {
 
 /// The result of `work`; after a file-system error, which is traced for the caller, the empty or false one.
+/// A lambda has no name of its own, so a call from within one gives `caller`.
 template <class Work>
 auto attempt(Work work, std::string_view caller = __builtin_FUNCTION()) {
     try {

@@ -116,7 +116,7 @@ void Service::unzipFirmware() {
         if (product.empty()) {
             VEK_FATAL("No automatic firmware upgrade supported for this product!");
         }
-        upgrade.firmwarePresent = attempt([&] {
+        const auto tableFirmware = [&] {
             const std::string bundle = findFolderFuzzy(firmwareFolder, product);
             VEK_TRACE("Firmware bundle directory=%s]", bundle.c_str());
             if (bundle.empty()) {
@@ -129,7 +129,8 @@ void Service::unzipFirmware() {
             }
             vorn::FWVersioning::buildVQDVersionTable(buildFileList(upgrade.firmwareFilesDirectory), product);
             return true;
-        });
+        };
+        upgrade.firmwarePresent = attempt(tableFirmware, "Service::unzipFirmware");
         if (!upgrade.firmwarePresent) {
             VEK_FATAL("Invalid engine firmware present on controller");
         }

@@ -107,11 +107,13 @@ void Service::determineUpgradeList() {
     }
 
     const bool knownType = everyFile || upgrade.upgradeType == SwdlUpgradeType::differentFiles;
-    for (const auto& module : FWVersioning::getZARPModules()) {
+    const auto reportedModules = FWVersioning::getZARPModules();
+    for (const auto& module : reportedModules) {
         // The engine may report a module on more than one line.
         const bool firstMention = upgrade.moduleTransferSizes.try_emplace(module, 0).second;
         if (firstMention && knownType) {
-            for (const auto& file : FWVersioning::getZARPModuleFiles(module)) {
+            const auto currentModuleFiles = FWVersioning::getZARPModuleFiles(module);
+            for (const auto& file : currentModuleFiles) {
                 add({file.fileName, file.different, file.knownVersion, module});
             }
         }

@@ -86,7 +86,8 @@ void Service::prepareFirmware(const std::string& folder, xtmi::SwdlUpgradeType t
         upgrade.firmwareName = platform::lastComponent(source);
 
         reportSwdlState(true, SwdlState::preparing, folder, ProgressIndicator::inProgress);
-        if (attempt([&] { return copyToTemporaryFolder(source, data.firmwareExtensions); })) {
+        const auto copy = [&] { return copyToTemporaryFolder(source, data.firmwareExtensions); };
+        if (attempt(copy, "Service::prepareFirmware")) {
             reportSwdlState(true, SwdlState::preparing, folder, ProgressIndicator::succeeded);
         } else {
             abandonUpgrade(SwdlState::preparing, folder);

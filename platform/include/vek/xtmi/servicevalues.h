@@ -75,7 +75,6 @@ class SwdlProgress {
 public:
     const std::optional<FileInfo>& getFileInfo() const { return fileInfo_; }
     void setFileInfo(FileInfo fileInfo) { fileInfo_ = std::move(fileInfo); }
-    void clearFileInfo() { fileInfo_.reset(); }
 
     bool getBusy() const { return busy_; }
     void setBusy(bool busy) { busy_ = busy; }
