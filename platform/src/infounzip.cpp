@@ -40,9 +40,12 @@ Entry examine(const Archive& archive, zip_uint64_t index) {
         refuse(name, "is a symbolic link");
     }
 
-    // libzip 1.7 would refuse it too, but leaks the archive's source when it does.
+    // libzip 1.7 would refuse these too, but leaks the archive's source when it does.
     if (zip_encryption_method_supported(status.encryption_method, /*encode=*/0) == 0) {
         refuse(name, "is encrypted in an unknown way");
+    }
+    if (zip_compression_method_supported(status.comp_method, /*compress=*/0) == 0) {
+        refuse(name, "is compressed in an unknown way");
     }
 
     std::vector<std::string> parts;

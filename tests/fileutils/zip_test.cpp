@@ -112,16 +112,27 @@ TEST_F(Zip, RefusesAMissingOrDamagedArchive) {
     }
 }
 
-TEST_F(Zip, RefusesAnUnknownEncryptionWithoutALeak) {
+TEST_F(Zip, RefusesAnUnknownEncryptionOrCompressionWithoutALeak) {
     constexpr std::size_t flagsOffset = 8;
-    constexpr char strongEncryption = 0x41;
-    shell("zip -q0 ../archive.zip a.bin");
-    std::string bytes = readFile(archive);
-    bytes.at(bytes.find("PK\1\2") + flagsOffset) = strongEncryption;
-    writeFile(archive, bytes);
+    constexpr std::size_t methodOffset = 10;
+    const struct {
+        std::size_t offset;
+        char value;
+        const char* reason;
+    } cases[] = {
+        {flagsOffset, 0x41, "encrypted in an unknown way"},
+        {methodOffset, 0x77, "compressed in an unknown way"},
+    };
+    shell("zip -q0 -P password ../archive.zip a.bin");
+    const std::string whole = readFile(archive);
+    for (const auto& [offset, value, reason] : cases) {
+        std::string bytes = whole;
+        bytes.at(bytes.find("PK\1\2") + offset) = value;
+        writeFile(archive, bytes);
 
-    EXPECT_FALSE(unzipEncrypted(archive, destination, "password"));
-    EXPECT_THAT(takeTraces(archive), ElementsAre(HasSubstr("encrypted in an unknown way")));
+        EXPECT_FALSE(unzipEncrypted(archive, destination, "password"));
+        EXPECT_THAT(takeTraces(archive), ElementsAre(HasSubstr(reason)));
+    }
 }
 
 TEST_F(Zip, UnpackingSucceedsOnlyIfEverythingIsWrittenAndSynced) {
