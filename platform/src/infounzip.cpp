@@ -16,6 +16,8 @@ using platform::EntryKind;
 constexpr std::size_t blockSize = std::size_t{256} * 1024;
 /// An entry's attributes have the mode that it had on a POSIX system in their upper half.
 constexpr int posixModeShift = 16;
+/// The time to make a chain of folders grows with the cube of its length: one long name could take minutes.
+constexpr std::size_t deepestFolder = 64;
 
 [[noreturn]] void refuse(const std::string& name, const char* reason) {
     throw std::runtime_error("'" + name + "' " + reason);
@@ -66,6 +68,9 @@ Entry examine(const Archive& archive, zip_uint64_t index) {
     if (!isFolder) {
         entry.file = entry.folders.back();
         entry.folders.pop_back();
+    }
+    if (entry.folders.size() > deepestFolder) {
+        refuse(name, "lies too deep");
     }
     return entry;
 }

@@ -74,9 +74,10 @@ TEST_F(Zip, AFolderThatCannotBeMadeAnewIsFatal) {
     EXPECT_EQ(readTree(source), files);
 }
 
-TEST_F(Zip, RefusesAnEntryThatWouldLandOutside) {
+TEST_F(Zip, RefusesAnEntryThatWouldLandOutsideOrTooDeep) {
+    const std::string deep = boost::replace_all_copy(std::string(65, '/'), "/", "a/") + "file";
     for (const std::string name : {"../evil", R"(..\evil)", "sub/../../evil", "/evil", R"(\evil)", "D:/evil",
-                                   R"(D:\evil)", "D:evil", "../"}) {
+                                   R"(D:\evil)", "D:evil", "../", deep.c_str()}) {
         SCOPED_TRACE(name);
         const std::string standIn(name.size(), 'Q');
         shell("rm -f ../archive.zip && touch " + standIn + " && zip -qX ../archive.zip a.bin " + standIn);
