@@ -33,6 +33,7 @@ protected:
                 void (Engine::*registerClient)(std::shared_ptr<EngineClient>)) {
         Peers& peers = peers_.get();
         peers.client = std::move(client);
+        this->forgetRequests();
         peers.engine = std::invoke(newServer, mfpi::IMfpServer::Connect());
         if (peers.engine) {
             std::invoke(registerClient, peers.engine, this->shared_from_this());
@@ -43,6 +44,7 @@ protected:
     void detach(void (Client::*unregistered)()) {
         Peers& peers = peers_.get();
         peers.engine.reset();
+        this->forgetRequests();
         if (const auto leaving = std::exchange(peers.client, nullptr)) {
             std::invoke(unregistered, leaving);
         }

@@ -40,6 +40,7 @@ protected:
         this->schedule(
             [this, client = std::move(client), registered] {
                 inner_.get().client = client;
+                this->forgetRequests();
                 openSessions();
                 if (client) {
                     ((*client).*registered)();
@@ -53,6 +54,7 @@ protected:
         this->schedule(
             [this, unregistered] {
                 closeSessions();
+                this->forgetRequests();
                 if (const auto client = std::exchange(inner_.get().client, nullptr)) {
                     ((*client).*unregistered)();
                 }
@@ -66,6 +68,12 @@ protected:
     template <class ReplyMember, class FailureMember>
     void send(const VornRequest& request, ReplyMember onReply, FailureMember onFailure) {
         inner_.get().session.send(request, this->bindWeakly(onReply), this->bindWeakly(onFailure));
+    }
+
+    /// For a server that may get another client, whom the outcome must not reach.
+    template <class ReplyMember, class FailureMember>
+    void sendForClient(const VornRequest& request, ReplyMember onReply, FailureMember onFailure) {
+        inner_.get().session.send(request, this->bindForClient(onReply), this->bindForClient(onFailure));
     }
 
     template <class EventMember>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,25 @@ protected:
         return weakCallback(this->weak_from_this(), member, std::move(bound)...);
     }
 
+    /// As `bindWeakly`, for the answer to a client's request on a server that may get another client. It goes
+    /// by way of the server's thread, and ends there after `forgetRequests`. Both are for posted work only.
+    template <class Member>
+    auto bindForClient(Member member) {
+        return
+            [server = this->weak_from_this(), tenure = tenure_, call = bindWeakly(member)](auto... answer) {
+                if (const std::shared_ptr<ActiveServer> self = server.lock()) {
+                    self->activeObject_->post([=] {
+                        if (self->tenure_ == tenure) {
+                            call(answer...);
+                        }
+                    });
+                }
+            };
+    }
+
+    /// For whenever a client comes or goes.
+    void forgetRequests() { ++tenure_; }
+
     /// The whole body of an operation that this server must never receive.
     static void illegalEvent(std::string_view operation = __builtin_FUNCTION()) {
         Event(typeid(Server), operation).reportIllegal();
@@ -123,6 +143,7 @@ private:
     }
 
     const std::shared_ptr<ao::IActiveObject> activeObject_;
+    std::uint32_t tenure_ = 0;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

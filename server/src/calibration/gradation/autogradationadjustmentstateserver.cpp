@@ -78,8 +78,8 @@ void AutoGradationAdjustmentStateServer::createAutoGradationAdjustmentMedium(con
     schedule([=, this] {
         if (client()) {
             mediaConnector()->createCalibrationMedium(
-                medium, first, kind, second, bindWeakly(&Self::autoGradationAdjustmentMediumCreated),
-                bindWeakly(&Self::failedToCreateAutoGradationAdjustmentMedium));
+                medium, first, kind, second, bindForClient(&Self::autoGradationAdjustmentMediumCreated),
+                bindForClient(&Self::failedToCreateAutoGradationAdjustmentMedium));
         }
     });
 }
@@ -90,8 +90,8 @@ void AutoGradationAdjustmentStateServer::useAutoGradationAdjustmentMedium(const 
     schedule([=, this] {
         if (client()) {
             mediaConnector()->useCalibrationMedium(
-                medium, first, kind, second, bindWeakly(&Self::autoGradationAdjustmentMediumInUse),
-                bindWeakly(&Self::failedToUseAutoGradationAdjustmentMedium));
+                medium, first, kind, second, bindForClient(&Self::autoGradationAdjustmentMediumInUse),
+                bindForClient(&Self::failedToUseAutoGradationAdjustmentMedium));
         }
     });
 }
@@ -102,8 +102,8 @@ void AutoGradationAdjustmentStateServer::unuseAutoGradationAdjustmentMedium(cons
     schedule([=, this] {
         if (client()) {
             mediaConnector()->unuseCalibrationMedium(
-                medium, first, kind, second, bindWeakly(&Self::autoGradationAdjustmentMediumUnused),
-                bindWeakly(&Self::failedToUnuseAutoGradationAdjustmentMedium));
+                medium, first, kind, second, bindForClient(&Self::autoGradationAdjustmentMediumUnused),
+                bindForClient(&Self::failedToUnuseAutoGradationAdjustmentMedium));
         }
     });
 }
@@ -262,8 +262,8 @@ void AutoGradationAdjustmentStateServer::takeSlotInfo(const mfpi::AutoGradationA
     inner.slot.setRegistrationDateTime(info.getRegistrationDateTime());
     mediaConnector()->inquireCalibrationMedium(
         kind, inner.slot.getSlotIndex(), info.getMediumId(),
-        bindWeakly(&Self::autoGradationAdjustmentMediumInquired),
-        bindWeakly(&Self::failedToInquireAutoGradationAdjustmentSlotInfoOrMedium));
+        bindForClient(&Self::autoGradationAdjustmentMediumInquired),
+        bindForClient(&Self::failedToInquireAutoGradationAdjustmentSlotInfoOrMedium));
 }
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentMediumInquired(const SlotMedium& medium) {

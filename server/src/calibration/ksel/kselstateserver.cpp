@@ -69,8 +69,8 @@ void KselStateServer::createKselMedium(const xtmi::MediaInfo& medium, std::int32
     schedule([=, this] {
         if (client()) {
             mediaConnector()->createCalibrationMedium(medium, first, kind, second,
-                                                      bindWeakly(&Self::kselMediumCreated),
-                                                      bindWeakly(&Self::failedToCreateKselMedium));
+                                                      bindForClient(&Self::kselMediumCreated),
+                                                      bindForClient(&Self::failedToCreateKselMedium));
         }
     });
 }
@@ -79,8 +79,8 @@ void KselStateServer::useKselMedium(const xtmi::MediaInfo& medium, std::int32_t 
     schedule([=, this] {
         if (client()) {
             mediaConnector()->useCalibrationMedium(medium, first, kind, second,
-                                                   bindWeakly(&Self::kselMediumInUse),
-                                                   bindWeakly(&Self::failedToUseKselMedium));
+                                                   bindForClient(&Self::kselMediumInUse),
+                                                   bindForClient(&Self::failedToUseKselMedium));
         }
     });
 }
@@ -90,8 +90,8 @@ void KselStateServer::unuseKselMedium(const xtmi::MediaInfo& medium, std::int32_
     schedule([=, this] {
         if (client()) {
             mediaConnector()->unuseCalibrationMedium(medium, first, kind, second,
-                                                     bindWeakly(&Self::kselMediumUnused),
-                                                     bindWeakly(&Self::failedToUnuseKselMedium));
+                                                     bindForClient(&Self::kselMediumUnused),
+                                                     bindForClient(&Self::failedToUnuseKselMedium));
         }
     });
 }

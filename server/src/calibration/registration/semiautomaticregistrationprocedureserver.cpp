@@ -26,9 +26,9 @@ void SemiAutomaticRegistrationProcedureServer::printSemiAutomaticRegistrationMea
     schedule([=, this] {
         const TesselStruct block = createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt,
                                                       tray, width, height, orientation, jobBlockField1);
-        send(userMessage(semiAutomaticRegistrationMeasurementChartPrintCommand(), block),
-             &Self::printingSemiAutomaticRegistrationMeasurementCharts,
-             &Self::failedToPrintSemiAutomaticRegistrationMeasurementCharts);
+        sendForClient(userMessage(semiAutomaticRegistrationMeasurementChartPrintCommand(), block),
+                      &Self::printingSemiAutomaticRegistrationMeasurementCharts,
+                      &Self::failedToPrintSemiAutomaticRegistrationMeasurementCharts);
     });
 }
 
@@ -39,9 +39,10 @@ void SemiAutomaticRegistrationProcedureServer::scanSemiAutomaticRegistrationMeas
         const TesselStruct block =
             createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt, tray, width, height,
                                orientation, jobBlockField1, sheet);
-        send(userMessage(semiAutomaticRegistrationMeasurementChartScanCommand(sheet, position), block),
-             &Self::scanningSemiAutomaticRegistrationMeasurementChart,
-             &Self::failedToScanSemiAutomaticRegistrationMeasurementChart);
+        sendForClient(
+            userMessage(semiAutomaticRegistrationMeasurementChartScanCommand(sheet, position), block),
+            &Self::scanningSemiAutomaticRegistrationMeasurementChart,
+            &Self::failedToScanSemiAutomaticRegistrationMeasurementChart);
     });
 }
 
@@ -50,8 +51,8 @@ void SemiAutomaticRegistrationProcedureServer::commitMediaRegistrationParameters
     schedule([this, medium, value] {
         if (client()) {
             IXtmsHalvoConnector::getConnector()->media().commitMediaRegistrationParameters(
-                medium, value, bindWeakly(&Self::mediaRegistrationParametersCommitted),
-                bindWeakly(&Self::failedToCommitMediaRegistrationParameters));
+                medium, value, bindForClient(&Self::mediaRegistrationParametersCommitted),
+                bindForClient(&Self::failedToCommitMediaRegistrationParameters));
         }
     });
 }

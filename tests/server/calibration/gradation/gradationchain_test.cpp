@@ -397,6 +397,21 @@ TEST_F(GradationChain, AClientMayLeaveAtAnyStepOfAnInquiry) {
     }
 }
 
+TEST_F(GradationChain, TheNextClientGetsNoAnswerThatWasMeantForTheOneBefore) {
+    fill(1, 1);
+    responder().treatNext(lookUpMedium, Treatment::hold);
+    responder().treatNext("media create", Treatment::hold);
+    state->createAutoGradationAdjustmentMedium(silk(), tray, 1);
+    inquire();
+    state->unregisterAutoGradationAdjustmentStateClient();
+    settle();
+    state->registerAutoGradationAdjustmentStateClient(client, "test");
+    calls();
+
+    EXPECT_TRUE(responder().releaseHeld());
+    EXPECT_THAT(calls(), IsEmpty());
+}
+
 TEST_F(GradationChain, AClientMayLeaveBeforeItsRegistrationIsConfirmed) {
     leave();
     state = control->getAutoGradationAdjustmentStateServer();

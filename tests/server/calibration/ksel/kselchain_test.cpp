@@ -233,6 +233,8 @@ TEST_F(KselChain, AnAnswerForAClientWhoHasLeftIsNotTakenForTheNextClients) {
     for (const char* heldStep : {"vorn read", "media inquire"}) {
         SCOPED_TRACE(heldStep);
         responder().treatNext(heldStep, Treatment::hold);
+        responder().treatNext("media use", Treatment::hold);
+        state->useKselMedium(silk(), tray, 1);
         inquire(1);
         inquire(3);
         state->unregisterKselStateClient();

@@ -125,5 +125,17 @@ TEST_F(SemiAutomaticRegistration, DropsWorkBeforeRegistrationAndAnswersAfterItHa
     EXPECT_THAT(client->take(), IsEmpty());
 }
 
+TEST_F(SemiAutomaticRegistration, TheNextClientGetsNoAnswerThatWasMeantForTheOneBefore) {
+    registerClient();
+    responder().setPolicy([](const std::string&) { return Treatment::hold; });
+    makeEveryRequest();
+    server->unregisterSemiAutomaticRegistrationProcedureClient();
+    client->take();
+    registerClient();
+
+    EXPECT_TRUE(responder().releaseHeld());
+    EXPECT_THAT(client->take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vek::test
