@@ -62,8 +62,8 @@ void Media::unuseCalibrationMedium(xtmi::MediaInfo medium, std::int32_t tray, Ca
 void Media::inquireCalibrationMedium(CalibrationKind kind, std::int32_t slot, std::uint32_t mediumId,
                                      std::function<void(const SlotMedium&)> found, Callback failed) {
     auto lookUp = [this, mediumId, found = std::move(found), failed] {
-        if (const auto name = memory_.text(nameOf(mediumId))) {
-            found({name->empty() ? std::nullopt : name, memory_.number(weightOf(mediumId))});
+        if (const auto medium = find(mediumId)) {
+            found(*medium);
         } else {
             failed();
         }
@@ -78,6 +78,14 @@ void Media::commitMediaRegistrationParameters(xtmi::MediaInfo medium, std::int32
                       [done = std::move(done), failed = std::move(failed)](Treatment treatment) {
                           (treatment == Treatment::normal ? done : failed)();
                       });
+}
+
+std::optional<SlotMedium> Media::find(std::uint32_t id) const {
+    const auto name = memory_.text(nameOf(id));
+    if (!name) {
+        return std::nullopt;
+    }
+    return SlotMedium{name->empty() ? std::nullopt : name, memory_.number(weightOf(id))};
 }
 
 std::uint16_t Media::add(const SlotMedium& medium) {

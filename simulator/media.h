@@ -37,6 +37,9 @@ public:
     void commitMediaRegistrationParameters(xtmi::MediaInfo medium, std::int32_t value, Callback done,
                                            Callback failed) override;
 
+    /// Nothing for an id that is not in the catalogue.
+    std::optional<SlotMedium> find(std::uint32_t id) const;
+
     // These two are for the engine's thread, or for when it is at rest.
 
     /// Returns the id of the new entry. The ids count from 1, and begin again when 16 bits are used up.
