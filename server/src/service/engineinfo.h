@@ -18,6 +18,10 @@ struct BackupFileEntry {
     bool safe = false;
 };
 
+/// Whether the text has any line that the module reads. If not, it was lost or damaged on the way, and says
+/// nothing about the engine.
+bool describesEngine(const std::string& info);
+
 /// The mode of the first line that tells one.
 DownloadMode getDownloadMode(const std::string& info);
 

@@ -159,6 +159,7 @@ private:
     void startDataRun();
     void endDataRun(const std::string& file, bool ok);
     void dropDataRunFiles();
+    bool listDataFiles(const std::string& info, const char* wholeRun, std::list<BackupFileEntry>& files);
     bool beginDataFile(const std::string& name);
     bool endDataFile(const std::string& name, bool ok);
     void backupInfoReceived(const std::string& info);

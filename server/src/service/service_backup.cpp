@@ -78,6 +78,17 @@ void Service::dropDataRunFiles() {
     data.restoreFiles.clear();
 }
 
+/// Tells whether `files` now holds what is to be moved. If not, the run has ended.
+bool Service::listDataFiles(const std::string& info, const char* wholeRun,
+                            std::list<BackupFileEntry>& files) {
+    files = getRegisteredBackupFiles(info);
+    if (!describesEngine(info)) {
+        endDataRun(wholeRun, false);
+        return false;
+    }
+    return true;
+}
+
 /// Tells whether the file may be transferred. If not, the run has ended.
 bool Service::beginDataFile(const std::string& name) {
     reportEngineDataProgress(inner_.get().dataRuns.front(), name, ProgressIndicator::inProgress,
@@ -102,7 +113,9 @@ bool Service::endDataFile(const std::string& name, bool ok) {
 
 void Service::backupInfoReceived(const std::string& info) {
     auto& data = inner_.get();
-    data.backupFiles = getRegisteredBackupFiles(info);
+    if (!listDataFiles(info, endOfBackup, data.backupFiles)) {
+        return;
+    }
     const std::string folder = backupFolder(getDownloadMode(info) == DownloadMode::safe);
     const bool ready = succeeds([&] {
         if (data.backupFiles.empty()) {
@@ -138,7 +151,9 @@ void Service::backupFileTransferred(const std::string& name, bool ok) {
 
 void Service::restoreInfoReceived(const std::string& info) {
     auto& data = inner_.get();
-    data.restoreFiles = getRegisteredBackupFiles(info);
+    if (!listDataFiles(info, endOfRestore, data.restoreFiles)) {
+        return;
+    }
     data.allRestoreFilesMissing = !data.restoreFiles.empty();
     if (!data.restoreFiles.empty()) {
         attempt([&] { StagedFolder::recover(backupFolder(data.restoreFiles.front().safe)); });

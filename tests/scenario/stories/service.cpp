@@ -115,17 +115,13 @@ private:
 
     /// The set that is reported as moved, if any is.
     DataSet* move(const std::string& request, const Stage::Action& call) {
-        const int before = world.faults.spoilt("zarp info");
         const Outcome outcome = client_->ask(request, call);
         for (DataSet& set : sets_) {
             if (outcome.succeeded && set.onEngine().contains(outcome.value)) {
                 return &set;
             }
         }
-        // Spoilt information cannot be told from that of an engine without data files, where nothing is to
-        // do.
-        EXPECT_TRUE(!outcome.succeeded || world.faults.spoilt("zarp info") > before)
-            << request << " of nothing";
+        EXPECT_FALSE(outcome.succeeded) << request << " of nothing";
         return nullptr;
     }
 

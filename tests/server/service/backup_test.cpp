@@ -76,10 +76,21 @@ TEST_F(Backup, FailedTransferEndsTheRunAndKeepsTheEarlierBackup) {
 }
 
 TEST_F(Backup, EmptyListKeepsTheEarlierBackup) {
-    engine().zarp().claimInfo("");
+    for (const char* info : {"TGMNAME R617", "VERSION FUSER = V300", "DLMODE NORMAL",
+                             "REGISTRED_BKUPNAME_S other.dat \"of the other mode\""}) {
+        engine().zarp().claimInfo(info);
+        EXPECT_THAT(backUp(), ElementsAre("0 BACKUP 1 1")) << info;
+        EXPECT_THAT(restore(), ElementsAre("1 RESTORE 1 1")) << info;
+    }
+    expectOnlyTheEarlierBackup();
+}
 
-    EXPECT_THAT(backUp(), ElementsAre("0 BACKUP 1 1"));
-    EXPECT_THAT(restore(), ElementsAre("1 RESTORE 1 1"));
+TEST_F(Backup, EmptyOrGarbledInformationFailsTheRun) {
+    for (const Treatment treatment : {Treatment::fail, Treatment::garble}) {
+        responder().setPolicy([treatment](const std::string& /*request*/) { return treatment; });
+        EXPECT_THAT(backUp(), ElementsAre("0 BACKUP 2 2"));
+        EXPECT_THAT(restore(), ElementsAre("1 RESTORE 2 2"));
+    }
     expectOnlyTheEarlierBackup();
 }
 
@@ -195,7 +206,7 @@ TEST_F(Backup, AfterAFailureOrAKillAtAnyStepOneWholeBackupIsRestoredAndTheNextWo
 }
 
 TEST_F(Backup, ThatFailsAfterAnInterruptedSwitchStillKeepsTheEarlierBackup) {
-    for (const std::string& list : {std::string(), registered("unknown.dat")}) {
+    for (const std::string& list : {std::string("TGMNAME R617"), registered("unknown.dat")}) {
         boost::filesystem::rename(platform::nativePath(normalBackup),
                                   platform::nativePath(backups) / "normal.old");
         engine().zarp().claimInfo(list);
