@@ -1,6 +1,10 @@
 // Backup and restore. A run is a chain: the engine's list of files, one transfer for each answer, and one
 // report that ends it.
 
+#include <map>
+
+#include <boost/algorithm/string/case_conv.hpp>
+
 #include "fileutils/src/attempt.h"
 #include "fileutils/src/fileutils.h"
 #include "service/service.h"
@@ -19,6 +23,17 @@ constexpr int missingRestoreFileCode = 11957;
 
 std::string backupFolder(bool safe) {
     return safe ? R"(C:\vek\repro\enginebackup\safe)" : R"(C:\vek\repro\enginebackup\normal)";
+}
+
+/// The first name that differs from an earlier one only by case. On the controller the two would be one file.
+std::optional<std::string> findClashingName(const std::list<BackupFileEntry>& files) {
+    std::map<std::string, std::string> spellings;
+    for (const auto& file : files) {
+        if (spellings.try_emplace(boost::to_upper_copy(file.name), file.name).first->second != file.name) {
+            return file.name;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<BackupFileEntry> takeNext(std::list<BackupFileEntry>& files) {
@@ -82,11 +97,11 @@ void Service::dropDataRunFiles() {
 bool Service::listDataFiles(const std::string& info, const char* wholeRun,
                             std::list<BackupFileEntry>& files) {
     files = getRegisteredBackupFiles(info);
-    if (!describesEngine(info)) {
-        endDataRun(wholeRun, false);
-        return false;
+    const std::optional<std::string> culprit = describesEngine(info) ? findClashingName(files) : wholeRun;
+    if (culprit) {
+        endDataRun(*culprit, false);
     }
-    return true;
+    return !culprit;
 }
 
 /// Tells whether the file may be transferred. If not, the run has ended.

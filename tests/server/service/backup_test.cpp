@@ -106,6 +106,18 @@ TEST_F(Backup, NameThatCouldLeaveTheFolderFailsWithoutARequest) {
     expectOnlyTheEarlierBackup();
 }
 
+TEST_F(Backup, NamesThatDifferOnlyByCaseFailBeforeAnyFileIsMoved) {
+    writeFile(engineData + "/A.DAT", "another a");
+
+    EXPECT_THAT(backUp(), ElementsAre("0 a.dat 2 2"));
+    EXPECT_THAT(restore(), ElementsAre("1 a.dat 2 2"));
+    EXPECT_THAT(responder().received("zarp"), Not(Contains(HasSubstr(".dat"))));
+    expectOnlyTheEarlierBackup();
+
+    engine().zarp().claimInfo(registered("a.dat") + registered("a.dat") + "REGISTRED_BKUPNAME_S A.DAT \"\"");
+    EXPECT_EQ(backUp().back(), "0 BACKUP 1 1") << "One file twice, and one of the other mode";
+}
+
 TEST_F(Backup, RestoreSkipsAMissingFileButFailsIfAllAreMissing) {
     writeTree(engineData, {{"added.dat", "since"}});
     boost::filesystem::rename(platform::nativePath(normalBackup) / "a.dat",
