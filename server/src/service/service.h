@@ -73,6 +73,13 @@ private:
     /// Its name with the active objects, ZARP, the engine connector and the system configuration.
     static constexpr const char* ownName = "XTMS Service";
 
+    /// A backup, a restore or a format. Each works on the engine's data, so they run one at a time.
+    struct DataRun {
+        xtmi::EngineDataType type;
+        /// Of a format.
+        xtmi::EngineFormatPartitionType partition{};
+    };
+
     struct InnerData {
         std::list<std::shared_ptr<xtmi::IServiceClient>> serviceClients;
         std::list<std::shared_ptr<xtmi::ISwdlClient>> swdlClients;
@@ -87,8 +94,8 @@ private:
         std::list<std::string> firmwareExtensions;
         UpgradeData upgrade;
 
-        /// The backups and restores that were asked for. The first is running.
-        std::queue<xtmi::EngineDataType> dataRuns;
+        /// In the order asked. The first is running.
+        std::queue<DataRun> dataRuns;
         std::list<BackupFileEntry> backupFiles;
         /// Receives the files of the running backup.
         std::optional<StagedFolder> newBackup;
@@ -154,11 +161,16 @@ private:
     void reportEngineDataOutcome(xtmi::EngineDataType type, const std::string& file, bool ok);
     void reportEngineReportList(const std::vector<std::string>& files);
 
-    // Backup and restore
-    void requestDataRun(xtmi::EngineDataType type);
+    // The queue of data runs
+    void requestDataRun(DataRun run);
     void startDataRun();
+    /// Reports the outcome of the running one, and starts the next.
     void endDataRun(const std::string& file, bool ok);
     void dropDataRunFiles();
+
+    // Backup and restore
+    void startBackup();
+    void startRestore();
     bool listDataFiles(const std::string& info, const char* wholeRun, std::list<BackupFileEntry>& files);
     bool beginDataFile(const std::string& name);
     bool endDataFile(const std::string& name, bool ok);
@@ -170,6 +182,7 @@ private:
     void restoreFileTransferred(const std::string& name, bool ok);
 
     // Disk format
+    void startFormat(xtmi::EngineFormatPartitionType partition);
     void formatFinished(bool ok);
 
     // Engine reports

@@ -50,47 +50,23 @@ std::optional<BackupFileEntry> takeNext(std::list<BackupFileEntry>& files) {
 }  // namespace
 
 void Service::backupEngineData() {
-    requestDataRun(EngineDataType::backup);
+    requestDataRun({EngineDataType::backup});
 }
 
 void Service::restoreEngineData() {
-    requestDataRun(EngineDataType::restore);
+    requestDataRun({EngineDataType::restore});
 }
 
-void Service::requestDataRun(EngineDataType type) {
-    dispatch([this, type](InnerData& data) {
-        data.dataRuns.push(type);
-        if (data.dataRuns.size() == 1) {
-            startDataRun();
-        }
-    });
+void Service::startBackup() {
+    if (!requestInfo("backupEngineData", &Service::backupInfoReceived)) {
+        endDataRun(endOfBackup, false);
+    }
 }
 
-void Service::startDataRun() {
-    if (inner_.get().dataRuns.front() == EngineDataType::backup) {
-        if (!requestInfo("backupEngineData", &Service::backupInfoReceived)) {
-            endDataRun(endOfBackup, false);
-        }
-    } else if (!requestInfo("restoreEngineData", &Service::restoreInfoReceived)) {
+void Service::startRestore() {
+    if (!requestInfo("restoreEngineData", &Service::restoreInfoReceived)) {
         endDataRun(endOfRestore, false);
     }
-}
-
-void Service::endDataRun(const std::string& file, bool ok) {
-    auto& runs = inner_.get().dataRuns;
-    dropDataRunFiles();
-    reportEngineDataOutcome(runs.front(), file, ok);
-    runs.pop();
-    if (!runs.empty()) {
-        startDataRun();
-    }
-}
-
-void Service::dropDataRunFiles() {
-    auto& data = inner_.get();
-    data.backupFiles.clear();
-    data.newBackup.reset();
-    data.restoreFiles.clear();
 }
 
 /// Tells whether `files` now holds what is to be moved. If not, the run has ended.
@@ -106,7 +82,7 @@ bool Service::listDataFiles(const std::string& info, const char* wholeRun,
 
 /// Tells whether the file may be transferred. If not, the run has ended.
 bool Service::beginDataFile(const std::string& name) {
-    reportEngineDataProgress(inner_.get().dataRuns.front(), name, ProgressIndicator::inProgress,
+    reportEngineDataProgress(inner_.get().dataRuns.front().type, name, ProgressIndicator::inProgress,
                              ProgressIndicator::inProgress);
     const bool staysInItsFolder = platform::isPlainName(name);
     if (!staysInItsFolder) {
@@ -118,7 +94,7 @@ bool Service::beginDataFile(const std::string& name) {
 /// Tells whether the run goes on.
 bool Service::endDataFile(const std::string& name, bool ok) {
     if (ok) {
-        reportEngineDataProgress(inner_.get().dataRuns.front(), name, ProgressIndicator::succeeded,
+        reportEngineDataProgress(inner_.get().dataRuns.front().type, name, ProgressIndicator::succeeded,
                                  ProgressIndicator::inProgress);
     } else {
         endDataRun(name, false);

@@ -34,32 +34,34 @@ std::string findFormatFile(const std::string& product) {
 }  // namespace
 
 void Service::formatEngineHardDiskDrive(EngineFormatPartitionType partition) {
-    dispatch([this, partition](InnerData& data) {
-        const bool known = partition == EngineFormatPartitionType::bootDevice ||
-                           partition == EngineFormatPartitionType::wholeDisk;
-        if (!VEK_ASSERT(known, "Unknown partition for formatEngineHardDiskDrive")) {
-            return;
-        }
-        reportEngineDataProgress(xtmi::EngineDataType::format, formatName,
-                                 xtmi::ProgressIndicator::inProgress, xtmi::ProgressIndicator::inProgress);
-        if (!data.zarpClient) {
-            formatFinished(false);
-            return;
-        }
+    const bool known = partition == EngineFormatPartitionType::bootDevice ||
+                       partition == EngineFormatPartitionType::wholeDisk;
+    if (VEK_ASSERT(known, "Unknown partition for formatEngineHardDiskDrive")) {
+        requestDataRun({xtmi::EngineDataType::format, partition});
+    }
+}
 
-        const auto reply = statusReply(formatName, &Service::formatFinished);
-        if (partition == EngineFormatPartitionType::bootDevice) {
-            data.zarpClient->formatPartition("HDDFormatBOOTDEV", reply);
-        } else if (const std::string formatFile = findFormatFile(getProductName()); !formatFile.empty()) {
-            data.zarpClient->formatDisk(formatFile, reply);
-        } else {
-            formatFinished(false);
-        }
-    });
+void Service::startFormat(EngineFormatPartitionType partition) {
+    reportEngineDataProgress(xtmi::EngineDataType::format, formatName, xtmi::ProgressIndicator::inProgress,
+                             xtmi::ProgressIndicator::inProgress);
+    const auto zarp = inner_.get().zarpClient;
+    if (!zarp) {
+        formatFinished(false);
+        return;
+    }
+
+    const auto reply = statusReply(formatName, &Service::formatFinished);
+    if (partition == EngineFormatPartitionType::bootDevice) {
+        zarp->formatPartition("HDDFormatBOOTDEV", reply);
+    } else if (const std::string formatFile = findFormatFile(getProductName()); !formatFile.empty()) {
+        zarp->formatDisk(formatFile, reply);
+    } else {
+        formatFinished(false);
+    }
 }
 
 void Service::formatFinished(bool ok) {
-    reportEngineDataOutcome(xtmi::EngineDataType::format, "FORMAT", ok);
+    endDataRun("FORMAT", ok);
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -163,6 +163,22 @@ TEST_F(Backup, RequestDuringARunStartsWhenThatHasEnded) {
                                      "0 a.dat 0 0", "0 a.dat 1 0", "0 BACKUP 1 1"));
 }
 
+TEST_F(Backup, FormatWaitsForTheRunBeforeItAndHoldsUpTheOneAfter) {
+    responder().treatNext("zarp fetch", Treatment::hold);
+    responder().treatNext("zarp format", Treatment::hold);
+    service->backupEngineData();
+    service->formatEngineHardDiskDrive(xtmi::EngineFormatPartitionType::bootDevice);
+    EXPECT_THAT(restore(), ElementsAre("0 a.dat 0 0"));
+
+    responder().releaseHeld();
+    EXPECT_THAT(heard(),
+                ElementsAre("0 a.dat 1 0", "0 b c.dat 0 0", "0 b c.dat 1 0", "0 BACKUP 1 1", "2 format 0 0"));
+    responder().releaseHeld();
+    EXPECT_THAT(heard(), ElementsAre("2 FORMAT 1 1", "1 a.dat 0 0", "1 a.dat 1 0", "1 b c.dat 0 0",
+                                     "1 b c.dat 1 0", "1 RESTORE 1 1"));
+    EXPECT_EQ(readTree(engineData), current);
+}
+
 TEST_F(Backup, ModuleStopEndsTheRunAndKeepsTheEarlierBackup) {
     responder().treatNext("zarp fetch b", Treatment::hold);
     service->backupEngineData();
