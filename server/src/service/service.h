@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <list>
 #include <memory>
@@ -145,14 +146,23 @@ private:
     /// Asks for the engine's information text, which goes to `member`. Without ZARP it answers false.
     bool requestInfo(const std::string& name, void (Service::*member)(const std::string&));
 
-    /// Calls `callback` on every service client.
+    /// Calls `callback` on every client of the list, which is a copy since a client may register another.
+    /// What a client throws must not cut the step short, so it is left to the active object to report
+    /// afterwards.
+    template <class Client, class Callback, class Argument>
+    void tell(std::list<std::shared_ptr<Client>> clients, Callback callback, const Argument& argument) {
+        for (const auto& client : clients) {
+            try {
+                std::invoke(callback, *client, argument);
+            } catch (...) {
+                activeObject_->post([error = std::current_exception()] { std::rethrow_exception(error); });
+            }
+        }
+    }
+
     template <class Callback, class Argument>
     void tellServiceClients(Callback callback, const Argument& argument) {
-        // A client may register another from its callback.
-        const auto clients = inner_.get().serviceClients;
-        for (const auto& client : clients) {
-            std::invoke(callback, *client, argument);
-        }
+        tell(inner_.get().serviceClients, callback, argument);
     }
 
     void reportEngineDataProgress(xtmi::EngineDataType type, const std::string& file,

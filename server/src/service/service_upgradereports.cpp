@@ -55,12 +55,7 @@ void Service::tellSwdlClients(xtmi::SwdlProgress progress) {
     progress.setBlocking(data.upgrade.swdlBusy);
     progress.setProgressPercentage(getUpgradeProgress());
     progress.setState(data.upgrade.swdlState);
-
-    // A client may register another from its callback.
-    const auto clients = data.swdlClients;
-    for (const auto& client : clients) {
-        client->swdlProgressChanged(progress);
-    }
+    tell(data.swdlClients, &xtmi::ISwdlClient::swdlProgressChanged, progress);
 }
 
 void Service::abandonUpgrade(xtmi::SwdlState state, const std::string& file) {

@@ -179,6 +179,22 @@ TEST_F(Backup, FormatWaitsForTheRunBeforeItAndHoldsUpTheOneAfter) {
     EXPECT_EQ(readTree(engineData), current);
 }
 
+TEST_F(Backup, AClientThatThrowsHoldsUpNeitherARunNorTheOtherClients) {
+    struct Thrower : ServiceClient {
+        void engineDataProgressChanged(const xtmi::EngineDataProgress& /*progress*/) override {
+            throw std::runtime_error("a client's bug");
+        }
+    };
+    session->getServiceServer(std::make_shared<Thrower>());
+    session->getServiceServer(client);
+    engine().zarp().claimInfo(registered("a.dat"));
+
+    service->backupEngineData();
+    EXPECT_THAT(restore(),
+                testing::AllOf(Contains("0 BACKUP 1 1").Times(2), Contains("1 RESTORE 1 1").Times(2)));
+    EXPECT_THAT(takeFatals(), testing::AllOf(testing::SizeIs(6), testing::Each(HasSubstr("a client's bug"))));
+}
+
 TEST_F(Backup, ModuleStopEndsTheRunAndKeepsTheEarlierBackup) {
     responder().treatNext("zarp fetch b", Treatment::hold);
     service->backupEngineData();

@@ -39,6 +39,17 @@ protected:
         settle();
     }
 
+    /// Registers a second client, which does nothing but `react`.
+    void onReport(std::function<void(const xtmi::SwdlProgress&)> react) {
+        struct Client : xtmi::ISwdlClient {
+            void swdlProgressChanged(const xtmi::SwdlProgress& progress) override { react(progress); }
+            std::function<void(const xtmi::SwdlProgress&)> react;
+        };
+        const auto second = std::make_shared<Client>();
+        second->react = std::move(react);
+        session->getSwdlServer(second);
+    }
+
     static fs::path temporary(const std::string& file) {
         return platform::nativePath(temporaryFirmwareFolder) / file;
     }
@@ -203,22 +214,18 @@ TEST_F(FirmwareUpgrade, AModuleThatIsReportedTwiceGetsItsFilesOnce) {
 }
 
 TEST_F(FirmwareUpgrade, SkippedFilesDoNotDeepenTheStack) {
-    struct Plumb : xtmi::ISwdlClient {
-        void swdlProgressChanged(const xtmi::SwdlProgress& progress) override {
-            if (progress.getFileInfo() && progress.getFileInfo()->getFile().ends_with("needed on engine")) {
-                depths.push_back(__builtin_frame_address(0));
-            }
+    std::vector<const void*> depths;
+    onReport([&depths](const xtmi::SwdlProgress& progress) {
+        if (progress.getFileInfo() && progress.getFileInfo()->getFile().ends_with("needed on engine")) {
+            depths.push_back(__builtin_frame_address(0));
         }
-        std::vector<const void*> depths;
-    };
-    const auto plumb = std::make_shared<Plumb>();
-    session->getSwdlServer(plumb);
+    });
     writeTree(stick, {{"R617-XXxxV100-FONTS.bin", ""}, {"R617-XXxxV150-SCANCTL.bin", ""}});
     prepare(stick);
     transfer();
 
-    ASSERT_EQ(plumb->depths.size(), 3U);
-    EXPECT_THAT(plumb->depths, testing::Each(plumb->depths.front()));
+    ASSERT_EQ(depths.size(), 3U);
+    EXPECT_THAT(depths, testing::Each(depths.front()));
 }
 
 TEST_F(FirmwareUpgrade, ATransferGoesOnWhateverIsAskedMeanwhile) {
@@ -239,6 +246,18 @@ TEST_F(FirmwareUpgrade, ATransferGoesOnWhateverIsAskedMeanwhile) {
     responder().releaseHeld();
     EXPECT_EQ(sentFiles(), newerInTheSample);
     EXPECT_THAT(notices(), IsEmpty());
+}
+
+TEST_F(FirmwareUpgrade, AClientThatThrowsDoesNotHoldUpTheTransfer) {
+    onReport([](const xtmi::SwdlProgress& progress) {
+        if (progress.getState() == xtmi::SwdlState::starting) {
+            throw std::runtime_error("a client's bug");
+        }
+    });
+    power().startUpgrade();
+
+    EXPECT_EQ(sentFiles(), newerInTheSample);
+    EXPECT_THAT(takeFatals(), Contains(HasSubstr("a client's bug")));
 }
 
 TEST_F(FirmwareUpgrade, NothingIsSentAfterTheModuleHasStopped) {
