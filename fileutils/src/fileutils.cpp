@@ -118,6 +118,8 @@ void removeDir(const fs::path& folder) {
     attempt([&] {
         if (existsDir(folder.string())) {
             if (!platform::isLink(folder.string())) {
+                // Only its owner can do this, but others may be allowed to empty it all the same.
+                attempt([&] { platform::makeWritable(folder.string()); }, "removeDir");
                 emptyDir(folder);
             }
             platform::removeEntry(folder.string());

@@ -39,7 +39,7 @@ void createDir(const std::string& folder);
 /// Makes the folder and, in it, files that hold their own names.
 void createFiles(const std::string& folder, const std::list<std::string>& names);
 void emptyDir(const boost::filesystem::path& folder);
-/// Removes a folder with its contents, and nothing that is not a folder.
+/// Removes a folder with its contents, even if it is read-only, and nothing that is not a folder.
 void removeDir(const boost::filesystem::path& folder);
 /// Removes a file, or a folder with its contents, even if it is read-only.
 void removeNode(const boost::filesystem::path& node);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include <boost/filesystem/operations.hpp>
+
 #include "vek/platform/filecontrol.h"
 
 namespace vek::test {
@@ -25,6 +27,17 @@ public:
 /// Makes every step of one kind fail.
 inline FileInterception failEvery(FileStep::Kind kind) {
     return FileInterception([kind](FileStep& step) { step.error = step.kind == kind ? EIO : 0; });
+}
+
+/// Refuses to remove anything from a read-only folder, as the system does for every user but root.
+inline FileInterception heedPermissions() {
+    return FileInterception([](FileStep& step) {
+        namespace fs = boost::filesystem;
+        if (step.kind == FileStep::Kind::remove &&
+            (fs::status(step.path.parent_path()).permissions() & fs::owner_write) == 0) {
+            step.error = EACCES;
+        }
+    });
 }
 
 enum class Mishap {

@@ -249,6 +249,16 @@ TEST_F(Backup, AfterAFailureOrAKillAtAnyStepOneWholeBackupIsRestoredAndTheNextWo
     }
 }
 
+TEST_F(Backup, ReplacesAReadOnlyOneAndTheNextWorks) {
+    namespace fs = boost::filesystem;
+    fs::permissions(platform::nativePath(normalBackup), fs::owner_read | fs::owner_exe);
+    const auto ordinaryUser = heedPermissions();
+
+    EXPECT_EQ(backUp().back(), "0 BACKUP 1 1");
+    EXPECT_EQ(backUp().back(), "0 BACKUP 1 1");
+    EXPECT_THAT(platform::listFolder(backups), ElementsAre("normal"));
+}
+
 TEST_F(Backup, ThatFailsAfterAnInterruptedSwitchStillKeepsTheEarlierBackup) {
     for (const std::string& list : {std::string("TGMNAME R617"), registered("unknown.dat")}) {
         boost::filesystem::rename(platform::nativePath(normalBackup),

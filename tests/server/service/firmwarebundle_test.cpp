@@ -48,9 +48,12 @@ protected:
     const std::shared_ptr<Service> service = std::make_shared<Service>();
 };
 
-TEST_F(FirmwareBundle, BothArchivesReplaceTheFirmwareAndAreDeleted) {
+TEST_F(FirmwareBundle, BothArchivesReplaceEvenReadOnlyFirmwareAndAreDeleted) {
+    namespace fs = boost::filesystem;
     host::packArchive(R"(D:\vek\repro\swdl\halvoenginefirmware.ZIP)", gplPart);
     host::packArchive(nonGplArchive, nonGplPart);
+    fs::permissions(platform::nativePath(firmwareFolder), fs::owner_read | fs::owner_exe);
+    const auto ordinaryUser = heedPermissions();
     unzipFirmware();
 
     EXPECT_EQ(readTree(firmwareFolder), overlaid(nonGplPart, gplPart));

@@ -142,9 +142,16 @@ TEST_F(FirmwareUpgrade, FirmwareWithinTheTemporaryFolderIsRefusedAndKept) {
 
 TEST_F(FirmwareUpgrade, LeftoversThatCannotBeRemovedFailThePreparation) {
     writeTree(temporaryFirmwareFolder, {{"R617-XXxxV001-DRUM.bin", "of other firmware"}});
-    const auto faults = failEvery(FileStep::Kind::remove);
+    {
+        const auto faults = failEvery(FileStep::Kind::remove);
+        prepare(stick);
+        EXPECT_THAT(notices(), ElementsAre("abandoned"));
+    }
+
+    fs::permissions(temporary(""), fs::owner_read | fs::owner_exe);
+    const auto ordinaryUser = heedPermissions();
     prepare(stick);
-    EXPECT_THAT(notices(), ElementsAre("abandoned"));
+    EXPECT_EQ(reports().back(), "busy 0 R617 1") << "That they are read-only is no hindrance";
 }
 
 TEST_F(FirmwareUpgrade, AFileErrorAfterThePreparationEndsTheCycle) {
