@@ -44,7 +44,8 @@ void removeDir(const boost::filesystem::path& folder);
 /// Removes a file, or a folder with its contents, even if it is read-only.
 void removeNode(const boost::filesystem::path& node);
 
-// Copying. A copy that succeeds has its data on the disk; one that fails leaves the destination as it was.
+// Copying. A copy that succeeds is on the disk under its name. One that fails leaves the destination as it
+// was, unless it is the sync of that name that fails: then the whole copy is there, but may not last.
 
 /// Copies a file into a folder that exists and has room for it.
 bool copyFile(const std::string& file, const std::string& fromFolder, const std::string& toFolder);

@@ -48,6 +48,8 @@ bool copyByWayOf(const std::string& aside, const std::string& source, const std:
         copy.close();
         failure = "replacing destination file failed";
         platform::renameEntry(aside, destination);
+        failure = "syncing destination folder failed";
+        platform::syncEntry(fs::absolute(aside).parent_path().string());
         return true;
     } catch (const platform::FileError& error) {
         errno = error.code().value();

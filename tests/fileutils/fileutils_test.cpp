@@ -116,14 +116,20 @@ protected:
     const Tree newer{{"a.bin", std::string(10240, '\0') + '!'}};
 };
 
-TEST_F(Copy, GoesBlockByBlockAndSyncsOnceBeforeItSwitches) {
+TEST_F(Copy, GoesBlockByBlockAndSyncsTheFileBeforeItSwitchesAndTheFolderAfter) {
     using Kind = FileStep::Kind;
     std::vector<Kind> steps;
-    const FileInterception watch([&](FileStep& step) { steps.push_back(step.kind); });
+    fs::path lastPath;
+    const FileInterception watch([&](FileStep& step) {
+        steps.push_back(step.kind);
+        lastPath = step.path;
+    });
 
     EXPECT_TRUE(doSaveCopy(R"(C:\from\a.bin)", R"(D:\to\a.bin)"));
     EXPECT_THAT(steps, ElementsAre(Kind::open, Kind::open, Kind::read, Kind::write, Kind::read, Kind::write,
-                                   Kind::read, Kind::sync, Kind::close, Kind::close, Kind::rename));
+                                   Kind::read, Kind::sync, Kind::close, Kind::close, Kind::rename, Kind::open,
+                                   Kind::sync));
+    EXPECT_EQ(lastPath, nativePath(to));
     EXPECT_EQ(readTree(to), newer);
 }
 
@@ -139,13 +145,19 @@ TEST_F(Copy, WritesEveryByteWhenTheSystemTakesFewAndFailsWhenItTakesNone) {
     }
 }
 
-TEST_F(Copy, ThatFailsAtAnyStepLeavesTheOlderFileAndNothingElse) {
+TEST_F(Copy, ThatFailsAtAnyStepLeavesOneWholeFileAndNothingElse) {
     bool copied = false;
+    std::vector<Tree> aftermaths;
     for (int place = 0; strikeAt(place, Mishap::failure, [&] { copied = copy(); }); ++place) {
         EXPECT_FALSE(copied) << place;
-        ASSERT_EQ(readTree(to), older) << place;
+        aftermaths.push_back(readTree(to));
     }
     EXPECT_TRUE(copied);
+
+    // Only the two steps that sync the folder come after the switch.
+    std::vector<Tree> expected(aftermaths.size() - 2, older);
+    expected.resize(aftermaths.size(), newer);
+    EXPECT_TRUE(aftermaths == expected);
 
     std::vector<std::string> contexts;
     for (const auto& trace : takeTraces()) {
