@@ -38,7 +38,11 @@ bool checkFile(const std::string& folder, const std::string& fileName) {
 }
 
 bool holdsEntry(const std::string& folder, const std::string& name) {
-    return !findName(folder, [&](const std::string& entry) { return boost::iequals(entry, name); }).empty();
+    return !findEntry(folder, name).empty();
+}
+
+std::string findEntry(const std::string& folder, const std::string& name) {
+    return findName(folder, [&](const std::string& entry) { return boost::iequals(entry, name); });
 }
 
 bool checkExtensions(const std::string& folder, const std::list<std::string>& extensions) {

@@ -20,6 +20,8 @@ bool existsDir(const std::string& path);
 bool checkFile(const std::string& folder, const std::string& fileName);
 /// The same for a caller that must not take an error for an absence: throws if it cannot tell.
 bool holdsEntry(const std::string& folder, const std::string& name);
+/// The name of that entry, as the folder spells it; empty if there is none. Throws if it cannot tell.
+std::string findEntry(const std::string& folder, const std::string& name);
 /// Whether every entry has one of these extensions, which are given without the dot and match in any letter
 /// case. Throws if the folder cannot be listed.
 bool checkExtensions(const std::string& folder, const std::list<std::string>& extensions);
@@ -47,7 +49,7 @@ void removeNode(const boost::filesystem::path& node);
 // Copying. A copy that succeeds is on the disk under its name. One that fails leaves the destination as it
 // was, unless it is the sync of that name that fails: then the whole copy is there, but may not last.
 
-/// Copies a file into a folder that exists and has room for it.
+/// Copies a file, named in any letter case, into a folder that exists and has room for it.
 bool copyFile(const std::string& file, const std::string& fromFolder, const std::string& toFolder);
 bool doSaveCopy(const boost::filesystem::path& source, const boost::filesystem::path& destination);
 /// Copies every file of a tree into one folder, and stops at the first that fails. Of two files with one

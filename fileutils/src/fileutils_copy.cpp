@@ -58,6 +58,13 @@ bool copyByWayOf(const std::string& aside, const std::string& source, const std:
     }
 }
 
+/// The path of an entry; empty if there is none. A native path, unlike a drive-letter one, minds the case.
+std::string locate(const std::string& folder, const std::string& name) {
+    const bool asWritten = kindOf(joinPath(folder, name)) != EntryKind::none;
+    const std::string spelling = asWritten ? name : findEntry(folder, name);
+    return spelling.empty() ? spelling : joinPath(folder, spelling);
+}
+
 struct FoundFile {
     std::string folder;
     std::string name;
@@ -97,10 +104,9 @@ bool flatten(const std::string& fromFolder, const std::string& toFolder,
 
 bool copyFile(const std::string& file, const std::string& fromFolder, const std::string& toFolder) {
     VEK_TRACE("[file=%s] [fromFolder=%s] [toFolder=%s]", file.c_str(), fromFolder.c_str(), toFolder.c_str());
-    const std::string source = joinPath(fromFolder, file);
-    const bool bothExist =
-        platform::isPlainName(file) &&
-        attempt([&] { return kindOf(source) != EntryKind::none && kindOf(toFolder) != EntryKind::none; });
+    const std::string source =
+        platform::isPlainName(file) ? attempt([&] { return locate(fromFolder, file); }) : std::string();
+    const bool bothExist = !source.empty() && attempt([&] { return kindOf(toFolder) != EntryKind::none; });
     if (!bothExist) {
         VEK_TRACE("ERROR: file or destination does not exist");
         return false;

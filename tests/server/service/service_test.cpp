@@ -5,6 +5,7 @@
 #include "simulator/status.h"
 #include "tests/server/service/servicetest.h"
 #include "tests/support/filefaults.h"
+#include "vek/platform/paths.h"
 
 namespace vek::test {
 namespace {
@@ -211,6 +212,11 @@ TEST_F(Reports, OneIsCopiedUnderTheNameAskedForAndTheEngineLogFolderComesFirst) 
     EXPECT_THAT(get("FWUpgrade.log"), ElementsAre("4 FWUpgrade.log 1 1"));
     EXPECT_THAT(get("../xtms.log"), ElementsAre("4 ../xtms.log 2 2"));
     EXPECT_EQ(readTree(reports), (Tree{{"both.txt", "engine"}, {"FWUpgrade.log", "log"}}));
+
+    setenv("VEKROOT", platform::nativePath(R"(C:\vek\repro)").c_str(), /*replace=*/1);
+    writeTree(R"(C:\vek\repro\log\esw)", {{"NATIVE.TXT", "native"}});
+    EXPECT_THAT(get("native.txt"), ElementsAre("4 native.txt 1 1"));
+    EXPECT_THAT(readTree(reports), Contains(testing::Pair("native.txt", "native")));
 }
 
 TEST_F(Reports, OneThatIsNotCopiedIsReportedAsFailed) {
