@@ -56,6 +56,9 @@ Entry examine(const Archive& archive, zip_uint64_t index) {
         refuse(name, "is not a relative path");
     }
     const bool isFolder = parts.back().empty();
+    if (isFolder && status.size != 0) {
+        refuse(name, "is a folder with contents");
+    }
 
     Entry entry{index, status.size, {}, {}};
     for (const auto& part : parts) {

@@ -106,8 +106,17 @@ TEST_F(Zip, RefusesAMissingOrDamagedArchive) {
 
     shell("zip -q0 ../archive.zip a.bin");
     const std::string whole = readFile(archive);
+    const auto declaringSize = [&whole](char size) {
+        constexpr std::size_t inLocalHeader = 22;
+        constexpr std::size_t inDirectory = 24;
+        std::string bytes = whole;
+        bytes.at(inLocalHeader) = bytes.at(bytes.find("PK\1\2") + inDirectory) = size;
+        return bytes;
+    };
     for (const std::string& damaged : {boost::replace_all_copy(whole, "plain text", "plain test"),
-                                       whole.substr(0, whole.size() / 2), std::string()}) {
+                                       boost::replace_all_copy(whole, "a.bin", "a.bi/"),
+                                       boost::replace_all_copy(whole, "a.bin", R"(a.bi\)"), declaringSize(9),
+                                       declaringSize(11), whole.substr(0, whole.size() / 2), std::string()}) {
         writeFile(archive, damaged);
         expectRefused();
     }

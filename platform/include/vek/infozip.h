@@ -17,9 +17,9 @@ inline constexpr int zip_failed = 1;
 /// Unpacks an archive into a folder that exists. After `zip_ok` all of it is on the disk; after `zip_failed`
 /// the folder may hold a part of it. Nothing is ever written outside the folder.
 ///
-/// An archive fails if an entry is a symbolic link, has a bad checksum, lies more than 64 folders deep, or
-/// has a name that would lead out of the folder; without `overwrite`, also if an entry's file is there
-/// already.
+/// An archive fails if an entry is a symbolic link, has a bad checksum or size, has contents under the name
+/// of a folder, lies more than 64 folders deep, or has a name that would lead out of the folder; without
+/// `overwrite`, also if an entry's file is there already.
 class IInfoUnzip : public iface::IReference {
 public:
     static std::shared_ptr<IInfoUnzip> CreateInfoUnZipPtr();
