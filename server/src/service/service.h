@@ -229,10 +229,14 @@ private:
     std::int32_t determineUpgradeTime();
     void startTransferFirmwareFiles();
     void transferFirmwareFiles();
+    /// Tells whether the transfer goes on. After a reset of the engine, it abandons the upgrade instead.
+    bool reportTransferStep(xtmi::SwdlState state, const std::optional<std::string>& file = {},
+                            xtmi::ProgressIndicator fileState = xtmi::ProgressIndicator::failed);
     void firmwareFileTransferred(const std::string& path, bool ok);
     void rebootEngineInfoReceived(const std::string& info);
 
     // Restart
+    void endUpgradeCycleIfBusy();
     void endUpgradeCycle();
 
     // Version check. Both searches write a diagnostic entry for each find, and tell whether there was one

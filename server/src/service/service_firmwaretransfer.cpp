@@ -67,6 +67,7 @@ void Service::startFirmwareTransfer() {
         return;
     }
     upgrade.transferRunning = true;
+    upgrade.resetSinceTransferStart = false;
     upgrade.upgradeStartTime = 0;
     if (!succeeds([this] { determineUpgradeList(); })) {
         abandonUpgrade(SwdlState::preparing, upgrade.firmwareName);
@@ -74,8 +75,9 @@ void Service::startFirmwareTransfer() {
     }
     upgrade.upgradeDuration = determineUpgradeTime();
     upgrade.upgradeStartTime = getUptimeSeconds();
-    reportSwdlState(true, SwdlState::starting);
-    startTransferFirmwareFiles();
+    if (reportTransferStep(SwdlState::starting)) {
+        startTransferFirmwareFiles();
+    }
 }
 
 void Service::determineUpgradeList() {
@@ -165,9 +167,10 @@ void Service::transferFirmwareFiles() {
 
         if (sendsEveryFile(type) || item.different) {
             VEK_TRACE("Transfer %s", path.c_str());
-            reportSwdlState(true, SwdlState::transferring, path, ProgressIndicator::inProgress);
-            data.zarpClient->transferFirmwareFile(path,
-                                                  statusReply(path, &Service::firmwareFileTransferred, path));
+            if (reportTransferStep(SwdlState::transferring, path, ProgressIndicator::inProgress)) {
+                data.zarpClient->transferFirmwareFile(
+                    path, statusReply(path, &Service::firmwareFileTransferred, path));
+            }
             return;
         }
         reportRawText("KORVAlight: Skipping file " + item.fileName +
@@ -177,15 +180,30 @@ void Service::transferFirmwareFiles() {
     requestInfo("rebootEngine", &Service::rebootEngineInfoReceived);
 }
 
+bool Service::reportTransferStep(SwdlState state, const std::optional<std::string>& file,
+                                 ProgressIndicator fileState) {
+    const UpgradeData& upgrade = inner_.get().upgrade;
+    if (!upgrade.resetSinceTransferStart) {
+        reportSwdlState(true, state, file, fileState);
+    }
+    // Asked anew, since a client may reset the engine from its callback.
+    if (upgrade.resetSinceTransferStart) {
+        abandonUpgrade(state, file.value_or(upgrade.firmwareName));
+        return false;
+    }
+    return true;
+}
+
 void Service::firmwareFileTransferred(const std::string& path, bool ok) {
     if (!ok) {
         abandonUpgrade(SwdlState::transferring, path);
         return;
     }
     removeNode(path);
-    reportSwdlState(true, SwdlState::transferring, path, ProgressIndicator::succeeded);
-    ++inner_.get().upgrade.transferPosition;
-    transferFirmwareFiles();
+    if (reportTransferStep(SwdlState::transferring, path, ProgressIndicator::succeeded)) {
+        ++inner_.get().upgrade.transferPosition;
+        transferFirmwareFiles();
+    }
 }
 
 void Service::rebootEngineInfoReceived(const std::string& info) {
@@ -193,6 +211,10 @@ void Service::rebootEngineInfoReceived(const std::string& info) {
         setDownloadMode(mode);
     }
     UpgradeData& upgrade = inner_.get().upgrade;
+    if (upgrade.resetSinceTransferStart) {
+        abandonUpgrade(SwdlState::transferring, upgrade.firmwareName);
+        return;
+    }
     upgrade.transferRunning = false;
 
     // An engine that is in safe mode by the operator's hand, not by an error, is restarted by the operator.

@@ -35,6 +35,7 @@ void Service::resetEngine() {
     dispatch([](InnerData& data) {
         IXtmsHalvoConnector::getConnector()->firmware().resetEngine();
         data.upgrade.swdlBusy = false;
+        data.upgrade.resetSinceTransferStart = true;
     });
 }
 
@@ -93,14 +94,13 @@ void Service::engineStateReported(std::int32_t state) {
 }
 
 void Service::engineMessageReported(std::int32_t /*code*/, const std::string& /*text*/) {
-    engineResetReported();  // Any message ends a cycle just as a reset does.
+    post([this](InnerData& /*data*/) { endUpgradeCycleIfBusy(); });
 }
 
 void Service::engineResetReported() {
     post([this](InnerData& data) {
-        if (data.upgrade.swdlBusy) {
-            endUpgradeCycle();
-        }
+        data.upgrade.resetSinceTransferStart = true;
+        endUpgradeCycleIfBusy();
     });
 }
 
@@ -110,6 +110,12 @@ void Service::enginePowerCycleReported() {
             endUpgradeCycle();
         }
     });
+}
+
+void Service::endUpgradeCycleIfBusy() {
+    if (inner_.get().upgrade.swdlBusy) {
+        endUpgradeCycle();
+    }
 }
 
 void Service::endUpgradeCycle() {

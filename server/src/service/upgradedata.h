@@ -56,6 +56,8 @@ struct UpgradeData {
     // The transfer
     /// From its start to its last reply. Engine events may end the cycle meanwhile, but not the transfer.
     bool transferRunning = false;
+    /// The engine was reset since the latest transfer started, and so has lost the files sent before.
+    bool resetSinceTransferStart = false;
     std::list<UpgradeItem> upgradeList;
     std::list<UpgradeItem>::const_iterator transferPosition;
     std::map<std::string, std::int64_t> moduleTransferSizes;

@@ -235,7 +235,7 @@ TEST_F(FirmwareUpgrade, SkippedFilesDoNotDeepenTheStack) {
     EXPECT_THAT(depths, testing::Each(depths.front()));
 }
 
-TEST_F(FirmwareUpgrade, ATransferGoesOnWhateverIsAskedMeanwhile) {
+TEST_F(FirmwareUpgrade, ATransferGoesOnThroughOtherRequestsAndAnEngineMessage) {
     responder().treatNext("zarp firmware", Treatment::hold, 1);
     power().startUpgrade();
     reports();
@@ -244,7 +244,7 @@ TEST_F(FirmwareUpgrade, ATransferGoesOnWhateverIsAskedMeanwhile) {
     prepare(stick, SwdlUpgradeType::unconditional);
     EXPECT_THAT(reports(), ElementsAre(HasSubstr("| KORVAlight: Firmware transfer in progress")));
 
-    service->resetEngine();
+    engine().status().printerClients.tell(&IPrinterStatusClient::engineMessageReported, 7, "jam");
     power().stopUpgrade();
     power().startUpgrade();
     settle();
@@ -253,6 +253,69 @@ TEST_F(FirmwareUpgrade, ATransferGoesOnWhateverIsAskedMeanwhile) {
     responder().releaseHeld();
     EXPECT_EQ(sentFiles(), newerInTheSample);
     EXPECT_THAT(notices(), IsEmpty());
+}
+
+TEST_F(FirmwareUpgrade, AResetDuringATransferAbandonsItAtTheNextReplyAndANewTryCompletes) {
+    const std::function<void()> resets[] = {
+        [this] {
+            responder().treatNext("engine reset", Treatment::fail);  // So that no event follows.
+            service->resetEngine();
+        },
+        [this] { engine().firmware().resetEngine(); },
+    };
+    const struct {
+        const char* request;
+        int skip;
+        std::string file;
+    } openRequests[] = {
+        {"zarp firmware", 0, newerInTheSample.front()},
+        {"zarp firmware", 4, newerInTheSample.back()},
+        {"zarp info", 1, "R617"},
+    };
+    for (const auto& reset : resets) {
+        for (const auto& [request, skip, file] : openRequests) {
+            SCOPED_TRACE(file);
+            engine().zarp().setDownloadMode(Mode::normal);
+            responder().treatNext(request, Treatment::hold, skip);
+            power().startUpgrade();
+            settle();
+            reset();
+            reports();
+            responder().forgetReceived();
+
+            ASSERT_TRUE(responder().releaseHeld());
+            EXPECT_THAT(reports(), ElementsAre("idle 2 " + file + " 2"));
+            EXPECT_THAT(received(""), ElementsAre("upgrade abandoned"));
+        }
+    }
+
+    responder().forgetReceived();
+    power().startUpgrade();
+    EXPECT_EQ(sentFiles(), newerInTheSample);
+    power().checkUpgradeRequired();
+    EXPECT_THAT(notices(), ElementsAre("not required"));
+}
+
+TEST_F(FirmwareUpgrade, AResetFromAnyReportOfATransferAbandonsIt) {
+    int reportsToGo = 0;
+    onReport([&](const xtmi::SwdlProgress& /*progress*/) {
+        if (--reportsToGo == 0) {
+            responder().forgetReceived();
+            service->resetEngine();
+        }
+    });
+    // The transfer starts after the line on the target name, and has seven reports.
+    for (int report = 2; report <= 8; ++report) {
+        SCOPED_TRACE(report);
+        engine().zarp().setDownloadMode(Mode::normal);
+        prepare(stick);
+        reportsToGo = report;
+        swdl->forceSwdlUnconditional();
+
+        EXPECT_THAT(notices(), ElementsAre("abandoned"));
+        EXPECT_THAT(sentFiles(), IsEmpty());
+        EXPECT_THAT(received("engine "), ElementsAre("reset"));
+    }
 }
 
 TEST_F(FirmwareUpgrade, AClientThatThrowsDoesNotHoldUpTheTransfer) {
