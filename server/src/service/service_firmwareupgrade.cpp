@@ -53,7 +53,9 @@ void Service::startUpgrade() {
         VEK_TRACE("");
         data.upgrade.upgradeRequested = true;
         prepareFirmware(data.upgrade.firmwareFilesDirectory, xtmi::SwdlUpgradeType::differentFiles);
-        forceSwdlUnconditional();
+        if (data.upgrade.isPrepared()) {
+            forceSwdlUnconditional();
+        }
     });
 }
 

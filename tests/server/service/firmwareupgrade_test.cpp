@@ -125,6 +125,14 @@ TEST_F(FirmwareUpgrade, UnusableFirmwareEndsTheCycleAtOnce) {
     EXPECT_THAT(sentFiles(), IsEmpty());
 }
 
+TEST_F(FirmwareUpgrade, TheEngineIsAskedNothingForABundleThatCannotBePrepared) {
+    writeFile(R"(D:\vek\repro\swdl\fw\R617_sample\R617\readme.txt)", "");
+    responder().forgetReceived();
+    power().startUpgrade();
+
+    EXPECT_THAT(received(""), ElementsAre("upgrade abandoned"));
+}
+
 TEST_F(FirmwareUpgrade, FirmwareWithinTheTemporaryFolderIsRefusedAndKept) {
     const Tree files = {{"R617/" + newFile, "only copy"}};
     writeTree(temporaryFirmwareFolder, files);
@@ -245,9 +253,10 @@ TEST_F(FirmwareUpgrade, ATransferGoesOnThroughOtherRequestsAndAnEngineMessage) {
     EXPECT_THAT(reports(), ElementsAre(HasSubstr("| KORVAlight: Firmware transfer in progress")));
 
     engine().status().printerClients.tell(&IPrinterStatusClient::engineMessageReported, 7, "jam");
+    const Lines requests = received("");
     power().stopUpgrade();
     power().startUpgrade();
-    settle();
+    EXPECT_EQ(received(""), requests);
     EXPECT_EQ(readTree(temporaryFirmwareFolder), waiting);
 
     responder().releaseHeld();
