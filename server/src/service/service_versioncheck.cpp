@@ -55,9 +55,10 @@ void Service::checkUpgradeRequired() {
 
 void Service::versionsAvailable(bool available) {
     dispatch([this, available](InnerData& /*data*/) {
+        const std::string information = available ? readTextFile(targetInformationFile) : std::string();
         bool required = true;
-        if (available) {
-            FWVersioning::parseZARPInfoTable(readTextFile(targetInformationFile), {});
+        if (FWVersioning::holdsModuleInformation(information)) {
+            FWVersioning::parseZARPInfoTable(information, {});
             const auto reported = FWVersioning::getZARPModules();
             const bool otherVersions = findOtherVersions(reported);
             const bool missingModules = findMissingModules(reported);

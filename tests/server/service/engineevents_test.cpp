@@ -1,8 +1,11 @@
 #include "tests/server/service/upgradetest.h"
+#include "tests/support/filefaults.h"
+#include "vek/platform/files.h"
 
 namespace vek::test {
 namespace {
 
+const std::string targetInformation = R"(C:\vek\repro\log\esw\TargetInfo.txt)";
 const std::string cycleFinished = "| KORVAlight: Upgrade cycle finished";
 const std::string downloadShell = "DLM,<<<<<<<<<< download-shell >>>>>>>>>>";
 const std::string powerSwitch = "DLM,+++ Switch OFF the power then ON. +++";
@@ -23,12 +26,16 @@ protected:
         return {std::next(lines.begin()), lines.end()};
     }
 
-    /// The notice that the module gives when the engine's versions are these.
-    std::string verdictOn(const std::string& versionLines) {
-        writeFile(R"(C:\vek\repro\log\esw\TargetInfo.txt)", "TGMNAME R617\r\n" + versionLines);
+    /// The notice that the module gives when it is told that the versions are available.
+    std::string verdict() {
         responder().forgetReceived();
         reportsAfter(&IPrinterStatusClient::versionsAvailable, true);
         return boost::join(notices(), ",");
+    }
+
+    std::string verdictOn(const std::string& versionLines) {
+        writeFile(targetInformation, "TGMNAME R617\r\n" + versionLines);
+        return verdict();
     }
 
     Lines diagnostics() {
@@ -111,12 +118,24 @@ TEST_F(EngineEvents, AnUpgradeIsRequiredWhereTheBundleHasAnotherVersionForThePla
 TEST_F(EngineEvents, UnavailableVersionsRequireAnUpgradeButManualFirmwareNeverDoes) {
     for (const bool manual : {false, true}) {
         engine().firmware().setManualFirmwareInstalled(manual);
-        const std::string verdict = manual ? "not required" : "required";
-        EXPECT_EQ(verdictOn("VERSION FUSER = V001"), verdict);
+        const std::string expected = manual ? "not required" : "required";
+        EXPECT_EQ(verdictOn("VERSION FUSER = V001"), expected);
 
         responder().treatNext("engine versions", Treatment::fail);
         power().checkUpgradeRequired();
-        EXPECT_THAT(notices(), ElementsAre(verdict, verdict));
+        EXPECT_THAT(notices(), ElementsAre(expected, expected));
+
+        EXPECT_EQ(verdictOn("VERSION FUSER = V300"), "not required");
+        {
+            const auto unreadable = failEvery(FileStep::Kind::read);
+            EXPECT_EQ(verdict(), expected);
+        }
+        for (const char* contents : {"", "\r\n", "garbled"}) {
+            writeFile(targetInformation, contents);
+            EXPECT_EQ(verdict(), expected) << contents;
+        }
+        platform::removeEntry(targetInformation);
+        EXPECT_EQ(verdict(), expected);
     }
 }
 
