@@ -25,7 +25,7 @@ public:
     virtual void forceSwdlUnconditional() = 0;
 
     // A client is kept until the module stops, and hears everything once for each time it was registered. An
-    // empty pointer is ignored.
+    // empty pointer is ignored, and so is a client that comes during or after the stop.
     virtual void registerServiceClient(std::shared_ptr<iface::xtmi::IServiceClient> client) = 0;
     virtual void registerSwdlClient(std::shared_ptr<iface::xtmi::ISwdlClient> client) = 0;
 

@@ -88,6 +88,7 @@ Server::Server()
       service_(std::make_shared<Service>()) {}
 
 void Server::registerModule() {
+    service_->admitClients();
     RegisterServer(shared_from_this());
 
     connectSibling(&OuterData::printerErrorServer);

@@ -7,15 +7,23 @@
 namespace vek::dvcprx::xtms_halvo {
 
 void Service::registerServiceClient(std::shared_ptr<xtmi::IServiceClient> client) {
-    if (client) {
-        dispatch([client](InnerData& data) { data.serviceClients.push_back(client); });
-    }
+    dispatch([client](InnerData& data) {
+        if (client && !data.clientsReleased) {
+            data.serviceClients.push_back(client);
+        }
+    });
 }
 
 void Service::registerSwdlClient(std::shared_ptr<xtmi::ISwdlClient> client) {
-    if (client) {
-        dispatch([client](InnerData& data) { data.swdlClients.push_back(client); });
-    }
+    dispatch([client](InnerData& data) {
+        if (client && !data.clientsReleased) {
+            data.swdlClients.push_back(client);
+        }
+    });
+}
+
+void Service::admitClients() {
+    dispatch([](InnerData& data) { data.clientsReleased = false; });
 }
 
 std::string Service::getProductName() {
@@ -50,6 +58,7 @@ void Service::releaseClients(std::function<void()> done) {
         data.zarpService.reset();
         data.serviceClients.clear();
         data.swdlClients.clear();
+        data.clientsReleased = true;
 
         // No answer that is still due will be heard, so whatever waits for one ends here.
         ++data.releases;

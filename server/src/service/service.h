@@ -66,6 +66,9 @@ public:
     void printerEngineStateChanged(xtmi::PrintEngineState /*state*/) override {}
     void scannerEngineStateChanged(xtmi::ScanEngineState /*state*/) override {}
 
+    /// From `releaseClients` until this is called, a client that registers is not kept.
+    void admitClients();
+
     /// Unpacks the firmware archives that have arrived on the controller, and tables the product's firmware.
     /// The firmware that was there stays whole until all of the new is on the disk.
     void unzipFirmware();
@@ -84,6 +87,7 @@ private:
     struct InnerData {
         std::list<std::shared_ptr<xtmi::IServiceClient>> serviceClients;
         std::list<std::shared_ptr<xtmi::ISwdlClient>> swdlClients;
+        bool clientsReleased = false;
         std::shared_ptr<zarpi::IZarp> zarpService;
         /// Empty before `connect` and after `releaseClients`.
         std::shared_ptr<zarpi::IZarpClient> zarpClient;

@@ -3,7 +3,7 @@
 #include "service/service.h"
 #include "simulator/connector.h"
 #include "simulator/status.h"
-#include "tests/server/service/servicetest.h"
+#include "tests/server/service/upgradetest.h"
 #include "tests/support/filefaults.h"
 #include "vek/platform/paths.h"
 
@@ -112,10 +112,26 @@ TEST_F(ServiceClients, HearNoAnswerThatComesAfterTheStop) {
     service->listEngineReportsRequest();
     heard();
     lifecycle.perform(Step::stop);
+    lifecycle.perform(Step::registration);
     session->getServiceServer(client);
     responder().releaseHeld();
-
     EXPECT_THAT(heard(), IsEmpty());
+
+    engine().status().printerClients.tell(&IPrinterStatusClient::serviceModeChanged, true);
+    EXPECT_THAT(heard(), ElementsAre("serviceModeChanged true")) << "It is served in the module's next life";
+    lifecycle.perform(Step::connect);
+}
+
+TEST_F(ServiceClients, AreNotKeptIfTheyRegisterDuringOrAfterTheStop) {
+    const auto swdlClient = std::make_shared<SwdlClient>();
+    lifecycle.begin(Step::stop);
+    for (const char* moment : {"during", "after"}) {
+        session->getServiceServer(client);
+        session->getSwdlServer(swdlClient);
+        settle();
+        EXPECT_EQ(client.use_count(), 1) << moment;
+        EXPECT_EQ(swdlClient.use_count(), 1) << moment;
+    }
 }
 
 TEST_F(ServiceClients, GetNothingFromAConnectorWithoutAServiceObject) {
