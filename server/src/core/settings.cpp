@@ -53,10 +53,11 @@ std::string readRem(const std::string& key) {
 }
 
 void writeMethod(const std::string& key, const std::string& value) {
-    if (contains(key, shiftingOffsetKey)) {
-        IXtmsHalvoConnector::getConnector()->status().setShiftingOffset(numberIn(value));
-    } else if (contains(key, passwordKey)) {
+    // The password comes first: as a shifting offset it would be stored, and could be read back.
+    if (contains(key, passwordKey)) {
         IXtmsHalvoConnector::getConnector()->status().setZitraPassword(numberIn(value));
+    } else if (contains(key, shiftingOffsetKey)) {
+        IXtmsHalvoConnector::getConnector()->status().setShiftingOffset(numberIn(value));
     } else {
         VEK_FATAL("Key '%s' not supported", key.c_str());
     }

@@ -76,8 +76,10 @@ TEST_F(Settings, AKeyThatIsNotSupportedDoesNotStopTheOthers) {
 
 TEST_F(Settings, ThePasswordReachesTheEngineAndNoFile) {
     const std::string password = "1987654321";
-    settings->setSetting(
-        {{"zitra#Password", password}, {"ATTR_zitra#Password", password}, {"ATTR_PLAIN", "shown"}});
+    settings->setSetting({{"zitra#Password", password},
+                          {"ATTR_zitra#Password", password},
+                          {"setShiftingOffset zitra#Password", password},
+                          {"ATTR_PLAIN", "shown"}});
 
     EXPECT_TRUE(engine().status().hasZitraPassword(1987654321));
     EXPECT_EQ(valueOf("zitra#Password"), "0");
