@@ -1,17 +1,43 @@
 #include "simulator/status.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "vek/plon.h"
+
 namespace vek::simulator {
 namespace {
 
 constexpr const char* highVolumeStacking = "high volume stacking";
-constexpr const char* maxFillHeight = "max fill height";
-constexpr const char* minFillLevel = "min fill level";
 constexpr const char* shiftingOffset = "shifting offset";
 
-constexpr std::int32_t factoryMaxFillHeight = 355;
-constexpr std::int32_t factoryMinFillLevel = 20;
+/// It lives in the controller's key/value store, where clients also write it as a setting.
+struct FillLimit {
+    const char* key;
+    std::int32_t factoryValue;
+
+    std::int32_t read() const {
+        using Limits = std::numeric_limits<std::int32_t>;
+        const long long number = std::strtoll(plon::read(key).c_str(), nullptr, 10);
+        return static_cast<std::int32_t>(std::clamp<long long>(number, Limits::min(), Limits::max()));
+    }
+
+    void store(std::int32_t value) const { plon::write(key, std::to_string(value)); }
+};
+
+constexpr FillLimit maxFillHeight{"ATTR_MAX_FILL_HEIGHT_VALUE", 355};
+constexpr FillLimit minFillLevel{"ATTR_MIN_FILL_LEVEL_PERCENTAGE", 20};
 
 }  // namespace
+
+Status::Status(Responder& responder, Memory& memory) : responder_(responder), memory_(memory) {
+    for (const FillLimit& limit : {maxFillHeight, minFillLevel}) {
+        if (plon::read(limit.key).empty()) {
+            limit.store(limit.factoryValue);
+        }
+    }
+}
 
 void Status::registerPrinterStatusClient(const std::string& name,
                                          std::shared_ptr<IPrinterStatusClient> client) {
@@ -69,19 +95,19 @@ void Status::setEngineHighVolumeStackingMode(bool on) {
 }
 
 std::int32_t Status::readMaxFillHeight() {
-    return memory_.number(maxFillHeight, factoryMaxFillHeight);
+    return maxFillHeight.read();
 }
 
 void Status::storeMaxFillHeight(std::int32_t height) {
-    memory_.setNumber(maxFillHeight, height);
+    maxFillHeight.store(height);
 }
 
 std::int32_t Status::readMinFillLevelPercentage() {
-    return memory_.number(minFillLevel, factoryMinFillLevel);
+    return minFillLevel.read();
 }
 
 void Status::storeMinFillLevelPercentage(std::int32_t percentage) {
-    memory_.setNumber(minFillLevel, percentage);
+    minFillLevel.store(percentage);
 }
 
 std::int32_t Status::getShiftingOffset() {

@@ -15,7 +15,7 @@ namespace vek::simulator {
 /// The engine's status and settings. An event is raised by telling it to one of the audiences.
 class Status final : public IStatusConnector {
 public:
-    Status(Responder& responder, Memory& memory) : responder_(responder), memory_(memory) {}
+    Status(Responder& responder, Memory& memory);
 
     void registerPrinterStatusClient(const std::string& name,
                                      std::shared_ptr<IPrinterStatusClient> client) override;

@@ -106,7 +106,7 @@ private:
         const auto read = [&](const std::string& what) {
             step(what);
             std::string value = settings->getSetting({key}).at(0).getValue();
-            show(value.empty() ? "not set" : value);
+            show(value);
             return value;
         };
 

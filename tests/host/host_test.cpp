@@ -32,8 +32,9 @@ TEST(Host, ReadsInOneRunWhatTheRunBeforeHasWritten) {
 
     EXPECT_THAT(first.output, HasSubstr("printer is unknown"));
     EXPECT_THAT(first.output, HasSubstr("printer is ready"));
-    EXPECT_THAT(first.output, HasSubstr("> read the maximum fill height\n    not set"));
+    EXPECT_THAT(first.output, HasSubstr("> read the maximum fill height\n    355"));
     EXPECT_THAT(first.output, HasSubstr("> read the cleaning web counter\n    48250"));
+    EXPECT_THAT(second.output, HasSubstr("minimum fill level is 20%\n    maximum fill height is 300"));
     EXPECT_THAT(second.output, HasSubstr("> read the maximum fill height\n    300"));
     EXPECT_THAT(second.output, HasSubstr("> read the cleaning web counter\n    0"));
     EXPECT_EQ(second.status, 0) << second.output;

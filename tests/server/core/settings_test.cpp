@@ -14,6 +14,8 @@ namespace {
 using xtmi::SettingItem;
 
 constexpr const char* highVolumeKey = "ATTR_HIGH_VOLUME_MODE_ENABLED";
+constexpr const char* heightKey = "ATTR_MAX_FILL_HEIGHT_VALUE";
+constexpr const char* levelKey = "ATTR_MIN_FILL_LEVEL_PERCENTAGE";
 
 class Settings : public ModuleTest {
 protected:
@@ -33,13 +35,31 @@ TEST_F(Settings, AFillLimitIsStoredAsTextAndReachesTheSessionsAsANumber) {
         {"-99999999999999999999999", "-2147483648"},
     };
     for (const auto& [text, number] : cases) {
-        settings->setSetting(
-            {{"ATTR_MAX_FILL_HEIGHT_VALUE", text}, {"x.ATTR_MIN_FILL_LEVEL_PERCENTAGE.y", text}});
+        settings->setSetting({{heightKey, text}, {"x.ATTR_MIN_FILL_LEVEL_PERCENTAGE.y", text}});
 
-        EXPECT_EQ(valueOf("ATTR_MAX_FILL_HEIGHT_VALUE"), text);
+        EXPECT_EQ(valueOf(heightKey), text);
+        EXPECT_EQ(std::to_string(engine().status().readMaxFillHeight()), number);
         EXPECT_THAT(client.finishing->take(),
                     ElementsAre(std::string("height ") + number, std::string("level ") + number));
     }
+}
+
+TEST_F(Settings, AFillLimitHasOneValueWhicheverWayItIsWrittenOrRead) {
+    const auto expectEverywhere = [this](std::int32_t height, std::int32_t level) {
+        const Follower later(*server);
+        EXPECT_EQ(later.finishingServer->getMaxFillHeight(), height);
+        EXPECT_EQ(later.finishingServer->getMinFillLevel(), level);
+        EXPECT_EQ(valueOf(heightKey), std::to_string(height));
+        EXPECT_EQ(valueOf(levelKey), std::to_string(level));
+    };
+    expectEverywhere(355, 20);
+
+    settings->setSetting({{heightKey, "300"}, {levelKey, "30"}});
+    expectEverywhere(300, 30);
+
+    client.finishingServer->setMaxFillHeight(120);
+    client.finishingServer->setMinFillLevel(12);
+    expectEverywhere(120, 12);
 }
 
 TEST_F(Settings, HighVolumeStackingLivesInTheEngineAndOnlyChangesAreBroadcast) {
