@@ -95,15 +95,17 @@ void PrinterStatusServer::passFinishingRequest(std::int32_t request) {
 }
 
 void PrinterStatusServer::setMaxFillHeight(std::int32_t value) {
+    const auto lock = session_->lockSharedSettings();
     keepFillLimit(&OuterData::maxFillHeight, value);
     IXtmsHalvoConnector::getConnector()->status().storeMaxFillHeight(value);
-    activeObject_->post([session = session_, value] { session->broadcastMaxFillHeight(value); });
+    session_->broadcastMaxFillHeight(value);
 }
 
 void PrinterStatusServer::setMinFillLevel(std::int32_t value) {
+    const auto lock = session_->lockSharedSettings();
     keepFillLimit(&OuterData::minFillLevelPercentage, value);
     IXtmsHalvoConnector::getConnector()->status().storeMinFillLevelPercentage(value);
-    activeObject_->post([session = session_, value] { session->broadcastMinFillLevel(value); });
+    session_->broadcastMinFillLevel(value);
 }
 
 void PrinterStatusServer::maxFillHeightChanged(std::int32_t value) {

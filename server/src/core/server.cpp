@@ -269,6 +269,7 @@ void Server::setHighVolumeStackingModeIfPossible(bool enable) {
         VEK_TRACE("Trying to enable high volume stacking mode while it is not supported; ignoring");
         return;
     }
+    const auto lock = lockSharedSettings();
     const bool current = isHighVolumeStackingModeActive();
     IXtmsHalvoConnector::getConnector()->status().setEngineHighVolumeStackingMode(enable);
     if (current != enable) {

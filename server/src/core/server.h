@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,7 +61,13 @@ public:
     /// Outside connect and disconnect: a fatal report and an empty pointer.
     std::shared_ptr<ruxi::IWebServerController> getWebServerController();
 
-    // Each of these reaches every session.
+    /// To be held from the write of a setting that all sessions follow until its broadcast is posted, so that
+    /// the last value that they hear is the one that holds.
+    [[nodiscard]] std::unique_lock<std::mutex> lockSharedSettings() {
+        return std::unique_lock(sharedSettingsMutex_);
+    }
+
+    // Each of these reaches every session. The first makes the write too, and so takes that lock itself.
     void setHighVolumeStackingModeIfPossible(bool enable);
     void setMaxFillHeightValue(std::int32_t value);
     void setMinFillLevelPercentage(std::int32_t value);
@@ -124,6 +131,8 @@ private:
     const std::shared_ptr<ao::IActiveObject> activeObject_ = createActiveObject("XTMS Server");
     ao::Inner<InnerData> inner_{activeObject_};
     ao::Outer<OuterData> outer_{activeObject_};
+    /// Not the active object's lock, which is never held across a call of the connector.
+    std::mutex sharedSettingsMutex_;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

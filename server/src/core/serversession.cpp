@@ -41,7 +41,7 @@ ServerSession::ServerSession(std::string name, const std::shared_ptr<Server>& se
     : name_(std::move(name)),
       activeObject_(std::move(activeObject)),
       server_(activeObject_, server),
-      inner_(activeObject_, InnerData{server}) {}
+      inner_(activeObject_) {}
 
 template <class StatusServer>
 void ServerSession::adopt(std::shared_ptr<StatusServer> InnerData::*place,
@@ -109,11 +109,9 @@ void ServerSession::scannerEngineStateChanged(xtmi::ScanEngineState state) {
 
 void ServerSession::release() {
     activeObject_->post([self = shared_from_this()] {
-        auto& data = self->inner_.get();
-        if (data.printerStatusServer) {
-            removeListeners(data.printerStatusServer);
+        if (const auto& printer = self->inner_.get().printerStatusServer) {
+            removeListeners(printer);
         }
-        data.server.reset();
     });
     const ao::IActiveObject::scoped_lock lock(activeObject_);
     server_.get().reset();
@@ -135,6 +133,8 @@ std::shared_ptr<xtmi::IColorCalibration> ServerSession::getColorCalibration() {
 
 std::shared_ptr<xtmi::IPrinterStatusServer> ServerSession::getPrinterStatus(
     std::shared_ptr<xtmi::IPrinterStatusServerClient> client) {
+    // The server reads the fill limits, and must hear of every write that comes after that.
+    const auto lock = lockSharedSettings();
     auto printer =
         std::make_shared<PrinterStatusServer>(std::move(client), activeObject_, shared_from_this());
     const auto connector = IXtmsHalvoConnector::getConnector();
@@ -199,14 +199,19 @@ void ServerSession::setMinFillLevelPercentage(std::int32_t value) {
     }
 }
 
+std::unique_lock<std::mutex> ServerSession::lockSharedSettings() {
+    const auto module = server();
+    return module ? module->lockSharedSettings() : std::unique_lock<std::mutex>();
+}
+
 void ServerSession::broadcastMaxFillHeight(std::int32_t value) {
-    if (const auto& module = inner_.get().server) {
+    if (const auto module = server()) {
         module->setMaxFillHeightValue(value);
     }
 }
 
 void ServerSession::broadcastMinFillLevel(std::int32_t value) {
-    if (const auto& module = inner_.get().server) {
+    if (const auto module = server()) {
         module->setMinFillLevelPercentage(value);
     }
 }

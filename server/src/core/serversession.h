@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -94,16 +95,15 @@ public:
     void setMaxFillHeightValue(std::int32_t value);
     void setMinFillLevelPercentage(std::int32_t value);
 
-    // From the printer status server, on "XTMS Server".
+    // From the printer status server, on the client's thread. After `release` they do nothing.
+    [[nodiscard]] std::unique_lock<std::mutex> lockSharedSettings();
     void broadcastMaxFillHeight(std::int32_t value);
     void broadcastMinFillLevel(std::int32_t value);
 
 private:
     struct InnerData {
-        /// Emptied by the posted half of `release`, so that a broadcast posted before it still goes out.
-        std::shared_ptr<Server> server;
-        std::shared_ptr<ScannerStatusServer> scannerStatusServer{};
-        std::shared_ptr<PrinterStatusServer> printerStatusServer{};
+        std::shared_ptr<ScannerStatusServer> scannerStatusServer;
+        std::shared_ptr<PrinterStatusServer> printerStatusServer;
         bool clientsReleased = false;
     };
 

@@ -108,6 +108,7 @@ void Settings::writeRem(const std::string& key, const std::string& value) {
         server_->setHighVolumeStackingModeIfPossible(value == remTrue);
         return;
     }
+    const auto lock = server_->lockSharedSettings();
     plon::write(key, value);
     if (contains(key, minFillLevelKey)) {
         server_->setMinFillLevelPercentage(numberIn(value));

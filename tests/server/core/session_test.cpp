@@ -7,6 +7,7 @@
 #include "simulator/status.h"
 #include "tests/server/core/moduletest.h"
 #include "tests/server/core/statusclients.h"
+#include "vek/xtmi/settings.h"
 
 namespace vek::test {
 namespace {
@@ -109,6 +110,15 @@ TEST_F(Session, ABroadcastPostedJustBeforeReleaseStillReachesTheOthers) {
     });
 
     EXPECT_THAT(other.finishing->take(), ElementsAre("height 120"));
+}
+
+TEST_F(Session, FillLimitsAreBroadcastInTheOrderWrittenWhicheverWayTheyCome) {
+    whileTheModuleIsBusy([&] {
+        client.finishingServer->setMaxFillHeight(120);
+        server->createSettings(0)->setSetting({{"ATTR_MAX_FILL_HEIGHT_VALUE", "300"}});
+    });
+
+    EXPECT_THAT(client.finishing->take(), ElementsAre("height 120", "height 300"));
 }
 
 TEST_F(Session, AllShareOneColourCalibrationUntilTheyAreReleased) {

@@ -1,3 +1,6 @@
+#include <latch>
+#include <thread>
+
 #include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/operations.hpp>
 
@@ -20,6 +23,19 @@ constexpr const char* levelKey = "ATTR_MIN_FILL_LEVEL_PERCENTAGE";
 class Settings : public ModuleTest {
 protected:
     std::string valueOf(const std::string& key) { return settings->getSetting({key}).at(0).getValue(); }
+
+    /// Starts all at the same moment, each on a thread of its own, and waits for them.
+    static void race(const std::vector<std::function<void()>>& runners) {
+        std::latch start(std::ssize(runners));
+        std::vector<std::jthread> threads;
+        threads.reserve(runners.size());
+        for (const auto& runner : runners) {
+            threads.emplace_back([&] {
+                start.arrive_and_wait();
+                runner();
+            });
+        }
+    }
 
     Follower client{*server};
     const std::shared_ptr<xtmi::ISettings> settings = server->createSettings(0);
@@ -72,6 +88,34 @@ TEST_F(Settings, HighVolumeStackingLivesInTheEngineAndOnlyChangesAreBroadcast) {
     EXPECT_THAT(client.finishing->take(), ElementsAre("high volume true", "high volume false"));
     EXPECT_THAT(responder().received("status high volume"), testing::SizeIs(3));
     EXPECT_EQ(plon::read(highVolumeKey), "");
+}
+
+TEST_F(Settings, AfterWritesAtTheSameTimeTheClientsAndTheEngineAgree) {
+    registerAndConnect();
+    trace::setLevel(0);
+    auto& status = engine().status();
+    std::string highVolume = "high volume false";
+    for (int round = 0; round < 100; ++round) {
+        race({[&] {
+                  settings->setSetting({{highVolumeKey, "REM_TRUE"}});
+              },
+              [&] {
+                  settings->setSetting({{highVolumeKey, "REM_FALSE"}});
+              }});
+        for (const auto& change : client.finishing->take()) {
+            highVolume = change;
+        }
+        ASSERT_EQ(highVolume == "high volume true", status.getEngineHighVolumeStackingMode()) << round;
+
+        std::optional<Follower> newcomer;
+        race({[&] {
+                  settings->setSetting({{heightKey, std::to_string(round)}});
+              },
+              [&] { client.finishingServer->setMaxFillHeight(round + 100); },
+              [&] { newcomer.emplace(*server); }});
+        ASSERT_EQ(client.finishing->take().back(), "height " + std::to_string(status.readMaxFillHeight()));
+        ASSERT_EQ(newcomer->finishingServer->getMaxFillHeight(), status.readMaxFillHeight());
+    }
 }
 
 TEST_F(Settings, HighVolumeStackingIsIgnoredOnADeviceWithoutIt) {
