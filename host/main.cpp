@@ -45,7 +45,8 @@ void describeUsage(CLI::App& app, Options& options) {
     app.add_option("--trace", options.traceLevel, R"(Trace to C:\vek\repro\log\xtms.log up to this level)")
         ->type_name("LEVEL")
         ->check(CLI::Range(0, 3));
-    app.add_option("JOB", options.jobNames, "The jobs to run, in this order; all if none is named")
+    app.add_option("JOB", options.jobNames,
+                   "The jobs to run, in this order, until one fails; all if none is named")
         ->check(CLI::IsMember(names).description(""));
     app.footer(jobList +
                "\nExit status: 0; 1 if a job failed or a fatal entry was written; 2 for bad usage.");
@@ -82,9 +83,19 @@ public:
         engine_.power().powerUp();
         platform::waitUntilIdle();
 
+        // A job may count on those before it, as a format does on a backup.
         bool allDone = true;
+        std::string leftOut;
         for (std::size_t index = 0; index < jobs.size(); ++index) {
-            allDone = carryOut(kinds[index].name, std::move(jobs[index])) && allDone;
+            if (allDone) {
+                allDone = carryOut(kinds[index].name, std::move(jobs[index]));
+            } else {
+                leftOut += ' ' + kinds[index].name;
+                jobs[index].reset();
+            }
+        }
+        if (!leftOut.empty()) {
+            std::cerr << "xtms-host: jobs left out:" + leftOut + '\n';
         }
 
         console_.heading("shut down");

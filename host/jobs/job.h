@@ -26,7 +26,8 @@ struct Context {
 };
 
 /// One piece of work, done as a client of the module would do it. A job fails by throwing, and gives back
-/// what it has taken in its destructor, which runs before the next job and before the module is stopped.
+/// what it has taken in its destructor, which runs before the next job and before the module is stopped. A
+/// job that is left out gets no `run`.
 class Job {
 public:
     explicit Job(const Context& context) : context_(context) {}

@@ -71,7 +71,23 @@ TEST(Host, BringsTheEngineDataBackAfterAFormatAndFailsWithoutABackup) {
     EXPECT_EQ(readFile(engineData + "/normal/counters.dat"), "");
 }
 
-TEST(Host, LeavesARootThatIsInUseAloneAndFailsOnAFatalEntry) {
+TEST(Host, RunsNoJobAfterOneHasFailed) {
+    const TemporaryFolder root;
+    const std::string engineData = (root.path() / "engine/data").string();
+    ASSERT_EQ(runHost(root, "procedure").status, 0);
+    writeFile(engineData + "/normal/no:name.dat", "fails the backup");
+    const Tree before = readTree(engineData);
+
+    const Outcome run = runHost(root, "backup format status ksel gradation shading upgrade");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output,
+                HasSubstr("xtms-host: jobs left out: format status ksel gradation shading upgrade\n"
+                          "== shut down\n"));
+    EXPECT_THAT(run.output, testing::EndsWith("gone from the process\n"));
+    EXPECT_TRUE(readTree(engineData) == before);
+}
+
+TEST(Host, LeavesAFolderThatHoldsOtherFilesAloneAndFailsOnAFatalEntry) {
     const TemporaryFolder root;
     writeFile((root.path() / "notes.txt").string(), "mine");
     const Outcome run = runHost(root);

@@ -64,15 +64,19 @@ TEST(SlotJobs, AJobThatFailsHalfwayGivesBackWhatItTook) {
     // The engine refuses every job of an owner that it does not know.
     writeFile((root.path() / "C/vek/repro/config/engine.toml").string(),
               "[job]\nidentifier = \"" + std::string(32, '0') + "\"\n");
-    const Outcome run = runHost(root, "ksel gradation");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ksel", "job ksel failed: print the registration chart: the engine does not print"},
+        {"gradation", "job gradation failed: print and scan the reference chart"},
+    };
+    for (const auto& [job, failure] : cases) {
+        const Outcome run = runHost(root, job);
 
-    EXPECT_EQ(run.status, 1);
-    EXPECT_THAT(run.output,
-                HasSubstr("job ksel failed: print the registration chart: the engine does not print"));
-    EXPECT_THAT(run.output, HasSubstr("job gradation failed: print and scan the reference chart"));
-    EXPECT_EQ(answers(run, "the medium is free again").size(), 2) << run.output;
-    EXPECT_EQ(answers(run, "no longer following the slots").size(), 2);
-    EXPECT_THAT(run.output, HasSubstr("gone from the process"));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, HasSubstr(failure));
+        EXPECT_EQ(answers(run, "the medium is free again").size(), 1) << run.output;
+        EXPECT_EQ(answers(run, "no longer following the slots").size(), 1);
+        EXPECT_THAT(run.output, HasSubstr("gone from the process"));
+    }
 }
 
 }  // namespace
