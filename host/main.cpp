@@ -11,6 +11,7 @@
 #include "host/jobs/job.h"
 #include "host/lifecycle.h"
 #include "host/modulelibrary.h"
+#include "host/rootlock.h"
 #include "host/sampledata.h"
 #include "simulator/powercontrol.h"
 #include "vek/platform/controller.h"
@@ -49,7 +50,8 @@ void describeUsage(CLI::App& app, Options& options) {
                    "The jobs to run, in this order, until one fails; all if none is named")
         ->check(CLI::IsMember(names).description(""));
     app.footer(jobList +
-               "\nExit status: 0; 1 if a job failed or a fatal entry was written; 2 for bad usage.");
+               "\nExit status: 0; 1 if a job failed, a fatal entry was written or the root is in use; 2 for "
+               "bad usage.");
 }
 
 std::vector<JobKind> chosenJobs(const std::vector<std::string>& names) {
@@ -135,8 +137,8 @@ private:
 
 bool runHost(const Options& options) {
     const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const bool newRoot =
-        !fs::exists(options.root) || (fs::is_directory(options.root) && fs::is_empty(options.root));
+    const RootLock rootLock(options.root);
+    const bool newRoot = fs::is_empty(options.root);
 
     Console console(patience);
     const platform::Controller controller(options.root);

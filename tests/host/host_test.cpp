@@ -97,6 +97,31 @@ TEST(Host, LeavesAFolderThatHoldsOtherFilesAloneAndFailsOnAFatalEntry) {
     EXPECT_THAT(run.output, HasSubstr("gone from the process"));
 }
 
+TEST(Host, RefusesARootThatAnotherHostHasUntilThatOneIsKilled) {
+    const TemporaryFolder root;
+    ASSERT_EQ(runHost(root, "procedure").status, 0);
+
+    // The first host stands still when it reads its settings file, which is a pipe for that one time.
+    const Outcome story = runCommand("cd '" + root.path().string() +
+                                     "'; host='" XTMS_HOST
+                                     "'"
+                                     R"sh(
+        settings=C/vek/repro/config/engine.toml
+        mv $settings aside && mkfifo $settings
+        "$host" --root . procedure >/dev/null &
+        exec 3>$settings
+        mv aside $settings
+        before=$(find . -type f -exec cksum {} +)
+        "$host" --root . status; echo "second: $?"
+        test "$before" = "$(find . -type f -exec cksum {} +)" && echo unchanged
+        kill -KILL $!; wait
+        "$host" --root . procedure >/dev/null; echo "third: $?")sh");
+
+    EXPECT_THAT(story.output, testing::StartsWith(
+                                  "xtms-host: the root . is in use by another host\nsecond: 1\nunchanged\n"));
+    EXPECT_THAT(story.output, testing::EndsWith("third: 0\n"));
+}
+
 TEST(Host, RefusesBadUsageBeforeItTouchesTheRoot) {
     const TemporaryFolder root;
     for (const char* arguments : {"polish", "--trace 4", "--trace", "--colour"}) {
