@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <ostream>
 #include <sstream>
@@ -21,8 +22,18 @@ public:
         std::ostringstream line;
         line << std::boolalpha << name;
         ((line << ' ' << printable(arguments)), ...);
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         lines_.push_back(line.str());
+        if (const auto work = std::exchange(duringNext_, nullptr)) {
+            lock.unlock();
+            work();
+        }
+    }
+
+    /// Runs `work` within the next call. The calling server is busy meanwhile, so what it is asked lines up.
+    void duringNext(std::function<void()> work) {
+        const std::lock_guard lock(mutex_);
+        duringNext_ = std::move(work);
     }
 
     /// Waits until every active object is idle, and returns the calls since the last time.
@@ -44,6 +55,7 @@ private:
 
     std::mutex mutex_;
     std::vector<std::string> lines_;
+    std::function<void()> duringNext_;
 };
 
 }  // namespace vek::test

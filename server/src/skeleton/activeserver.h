@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include <utility>
 
 #include "skeleton/namespaces.h"
+#include "skeleton/tenure.h"
 #include "skeleton/weakcallback.h"
 #include "vek/ao.h"
 
@@ -77,27 +77,40 @@ protected:
         });
     }
 
-    /// Posts a call of the client, which is dropped if there is none by then. `call` is an operation of the
-    /// client or, for one with several arguments, a function that takes the client.
+    /// As `schedule`, for an answer or an event that is meant for a client. The work is left out if the
+    /// caller's tenure has ended by then.
+    template <class Work>
+    void scheduleAnswer(Work work, std::string_view operation = __builtin_FUNCTION()) {
+        schedule(
+            [tenure = Tenure::ofCaller(), work = std::move(work)] {
+                if (!tenure.hasEnded()) {
+                    work();
+                }
+            },
+            operation);
+    }
+
+    /// Posts a call of the client as an answer; it is also dropped if there is no client by then. `call` is
+    /// an operation of the client or, for one with several arguments, a function that takes the client.
     template <class Call>
     void toClient(Call call, std::string_view operation = __builtin_FUNCTION()) {
-        relay(operation, &Server::client, std::move(call));
+        scheduleAnswer(relay(&Server::client, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
     void toClient(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
-        relay(operation, &Server::client, std::move(call), std::move(argument));
+        scheduleAnswer(relay(&Server::client, std::move(call), std::move(argument)), operation);
     }
 
-    /// As `toClient`, for the engine-side server.
+    /// Posts a call of the engine-side server, which is dropped if there is none by then.
     template <class Call>
     void toEngine(Call call, std::string_view operation = __builtin_FUNCTION()) {
-        relay(operation, &Server::engine, std::move(call));
+        schedule(relay(&Server::engine, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
     void toEngine(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
-        relay(operation, &Server::engine, std::move(call), std::move(argument));
+        schedule(relay(&Server::engine, std::move(call), std::move(argument)), operation);
     }
 
     /// A callback for a peer that may outlive this server; see `weakCallback`.
@@ -106,24 +119,18 @@ protected:
         return weakCallback(this->weak_from_this(), member, std::move(bound)...);
     }
 
-    /// As `bindWeakly`, for the answer to a client's request on a server that may get another client. It goes
-    /// by way of the server's thread, and ends there after `forgetRequests`. Both are for posted work only.
+    /// As `bindWeakly`, for the answer to a client's request on a server that may get another client. The
+    /// member is called for the present tenure, and must post its work as an answer. For posted work only.
     template <class Member>
     auto bindForClient(Member member) {
-        return
-            [server = this->weak_from_this(), tenure = tenure_, call = bindWeakly(member)](auto... answer) {
-                if (const std::shared_ptr<ActiveServer> self = server.lock()) {
-                    self->activeObject_->post([=] {
-                        if (self->tenure_ == tenure) {
-                            call(answer...);
-                        }
-                    });
-                }
-            };
+        return [tenure = tenure_, call = bindWeakly(member)](const auto&... answer) {
+            const Tenure::Scope scope(tenure);
+            call(answer...);
+        };
     }
 
-    /// For whenever a client comes or goes.
-    void forgetRequests() { ++tenure_; }
+    /// For posted work, whenever a client comes or goes.
+    void forgetRequests() { tenure_.beginNext(); }
 
     /// The whole body of an operation that this server must never receive.
     static void illegalEvent(std::string_view operation = __builtin_FUNCTION()) {
@@ -132,18 +139,16 @@ protected:
 
 private:
     template <class PeerGetter, class Call, class... Arguments>
-    void relay(std::string_view operation, PeerGetter peerOf, Call call, Arguments... arguments) {
-        schedule(
-            [this, peerOf, call = std::move(call), ... arguments = std::move(arguments)] {
-                if (const auto peer = std::invoke(peerOf, static_cast<Server&>(*this))) {
-                    std::invoke(call, *peer, arguments...);
-                }
-            },
-            operation);
+    auto relay(PeerGetter peerOf, Call call, Arguments... arguments) {
+        return [this, peerOf, call = std::move(call), ... arguments = std::move(arguments)] {
+            if (const auto peer = std::invoke(peerOf, static_cast<Server&>(*this))) {
+                std::invoke(call, *peer, arguments...);
+            }
+        };
     }
 
     const std::shared_ptr<ao::IActiveObject> activeObject_;
-    std::uint32_t tenure_ = 0;
+    Tenure tenure_;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

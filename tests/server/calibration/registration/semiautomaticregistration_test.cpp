@@ -1,3 +1,5 @@
+#include <latch>
+
 #include "simulator/vorn.h"
 #include "tests/server/calibration/calibrationtest.h"
 #include "tests/server/calibration/engineprocedureclient.h"
@@ -135,6 +137,26 @@ TEST_F(SemiAutomaticRegistration, TheNextClientGetsNoAnswerThatWasMeantForTheOne
 
     EXPECT_TRUE(responder().releaseHeld());
     EXPECT_THAT(client->take(), IsEmpty());
+}
+
+TEST_F(SemiAutomaticRegistration, AnAnswerThatIsQueuedBeforeAChangeOfClientsGoesToTheOneWhoAsked) {
+    const auto next = std::make_shared<RegistrationClient>();
+    registerClient();
+    responder().treatNext("media commit", Treatment::hold);
+    server->commitMediaRegistrationParameters({}, 7);
+
+    std::latch answered(1);
+    client->duringNext([&] {
+        responder().releaseHeld();
+        responder().post([&] { answered.count_down(); });
+        answered.wait();
+        server->unregisterSemiAutomaticRegistrationProcedureClient();
+        server->registerSemiAutomaticRegistrationProcedureClient(next, "test");
+    });
+    print();
+
+    EXPECT_THAT(client->take(), ElementsAre("printing", "committed", "unregistered"));
+    EXPECT_THAT(next->take(), ElementsAre("registered"));
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "skeleton/tenure.h"
+
+#include <utility>
+
+namespace vek::dvcprx::xtms_halvo {
+namespace {
+
+// A plain pointer: a thread-local object with a destructor would keep the library from unloading.
+thread_local const Tenure* tenureOfThisThread = nullptr;
+
+}  // namespace
+
+Tenure::Scope::Scope(const Tenure& tenure) : outer_(std::exchange(tenureOfThisThread, &tenure)) {}
+
+Tenure::Scope::~Scope() {
+    tenureOfThisThread = outer_;
+}
+
+Tenure Tenure::ofCaller() {
+    return tenureOfThisThread != nullptr ? *tenureOfThisThread : Tenure();
+}
+
+void Tenure::beginNext() {
+    if (const auto earlier = std::exchange(ended_, std::make_shared<std::atomic<bool>>(false))) {
+        *earlier = true;
+    }
+}
+
+}  // namespace vek::dvcprx::xtms_halvo

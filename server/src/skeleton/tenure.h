@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+namespace vek::dvcprx::xtms_halvo {
+
+/// One client's time with a server. An answer belongs to the tenure in which it was asked for, and is dropped
+/// once that has ended, so that it cannot reach the next client.
+///
+/// The callbacks of the interfaces have no argument that could name a tenure. It therefore goes with the
+/// calling thread: whoever answers opens a `Scope`, and the server that is called reads `ofCaller`.
+///
+/// Copies stand for the same tenure, and may be used on different threads.
+class Tenure {
+public:
+    /// While it exists, the calls that its thread makes are made for `tenure`.
+    class Scope {
+    public:
+        explicit Scope(const Tenure& tenure);
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope();
+
+    private:
+        const Tenure* const outer_;
+    };
+
+    /// That of the innermost `Scope` of this thread; outside any, one that never ends.
+    static Tenure ofCaller();
+
+    /// One that never ends.
+    Tenure() = default;
+
+    /// Ends the tenure for all its copies, and makes this object stand for a new one.
+    void beginNext();
+    bool hasEnded() const { return ended_ && *ended_; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> ended_;
+};
+
+}  // namespace vek::dvcprx::xtms_halvo
