@@ -27,7 +27,7 @@ protected:
     // All of these are for posted work only.
 
     /// Keeps `client`, has a new factory make the engine-side server and registers with that. An earlier
-    /// client and an earlier server are released without notice.
+    /// client and an earlier server are released without notice; that server's answers are dropped.
     template <class EngineClient>
     void attach(std::shared_ptr<Client> client, std::shared_ptr<Engine> (mfpi::IMfpServer::*newServer)(),
                 void (Engine::*registerClient)(std::shared_ptr<EngineClient>)) {
@@ -36,6 +36,7 @@ protected:
         this->forgetRequests();
         peers.engine = std::invoke(newServer, mfpi::IMfpServer::Connect());
         if (peers.engine) {
+            const Tenure::Scope scope(this->tenure());
             std::invoke(registerClient, peers.engine, this->shared_from_this());
         }
     }

@@ -34,12 +34,14 @@ public:
 protected:
     using Notice = void (Client::*)();
 
-    /// Posts: keeps `client` in place of any earlier one, opens the session and tells the client.
+    /// Posts: keeps `client` in place of any earlier one, opens the session and tells the client. All
+    /// that the client is told belongs to the caller's tenure.
     void registerClient(std::shared_ptr<Client> client, Notice registered,
                         std::string_view operation = __builtin_FUNCTION()) {
         this->schedule(
-            [this, client = std::move(client), registered] {
+            [this, client = std::move(client), registered, callersTenure = Tenure::ofCaller()] {
                 inner_.get().client = client;
+                this->serveFor(callersTenure);
                 this->forgetRequests();
                 openSessions();
                 if (client) {

@@ -71,6 +71,7 @@ protected:
         const Event event(typeid(Server), operation);
         event.traceReceived();
         activeObject_->post([self = this->shared_from_this(), event, work = std::move(work)]() mutable {
+            const Tenure::Scope scope(self->servedTenure_);
             event.traceProcessing();
             work();
             event.traceProcessed();
@@ -129,8 +130,15 @@ protected:
         };
     }
 
-    /// For posted work, whenever a client comes or goes.
+    // These three are for posted work only too.
+
+    /// For whenever a client comes or goes.
     void forgetRequests() { tenure_.beginNext(); }
+    /// That of this server's present client.
+    const Tenure& tenure() const { return tenure_; }
+    /// For a server whose client is itself a server: what it tells from now on, it tells for this tenure
+    /// there.
+    void serveFor(Tenure clientsTenure) { servedTenure_ = std::move(clientsTenure); }
 
     /// The whole body of an operation that this server must never receive.
     static void illegalEvent(std::string_view operation = __builtin_FUNCTION()) {
@@ -149,6 +157,7 @@ private:
 
     const std::shared_ptr<ao::IActiveObject> activeObject_;
     Tenure tenure_;
+    Tenure servedTenure_;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

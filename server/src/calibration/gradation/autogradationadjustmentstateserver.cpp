@@ -21,25 +21,47 @@ constexpr std::int32_t scannerAllowedItem = 1189;
 void AutoGradationAdjustmentStateServer::registerAutoGradationAdjustmentStateClient(
     std::shared_ptr<Client> client, const std::string& /*clientName*/) {
     schedule([this, client = std::move(client)] {
-        inner_.get().leavingEarly = false;
+        InnerData& inner = inner_.get();
+        inner.engineServer.reset();
+        inner.earlyRequests.reset();
         attach(client, &mfpi::IMfpServer::newAutoGradationAdjustmentServer,
                &Engine::registerAutoGradationAdjustmentClient);
+        if (engine()) {
+            inner.earlyRequests.emplace();
+        }
         persistObject_ = persisti::IPersist::Connect()->openObject(featureObject);
         persistGroup_ = persistObject_->getItemGroups()->openGroup(featureGroup);
     });
 }
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentClientRegistered() {
-    schedule([this] {
+    scheduleAnswer([this] {
         InnerData& inner = inner_.get();
+        const auto earlyRequests = std::exchange(inner.earlyRequests, std::nullopt);
         inner.engineServer = mfpi::IMfpServer::Connect()->newEngineServer();
         if (inner.engineServer) {
+            const Tenure::Scope scope(tenure());
             inner.engineServer->registerEngineClient(shared_from_this());
-            if (inner.leavingEarly) {
-                inner.engineServer->unregisterEngineClient();
+        }
+        if (earlyRequests) {
+            for (const auto& request : *earlyRequests) {
+                request();
             }
         }
     });
+}
+
+void AutoGradationAdjustmentStateServer::scheduleWithEngineServer(std::function<void()> request,
+                                                                  std::string_view operation) {
+    schedule(
+        [this, request = std::move(request)] {
+            if (auto& earlyRequests = inner_.get().earlyRequests) {
+                earlyRequests->push_back(request);
+            } else {
+                request();
+            }
+        },
+        operation);
 }
 
 void AutoGradationAdjustmentStateServer::engineClientRegistered() {
@@ -47,12 +69,9 @@ void AutoGradationAdjustmentStateServer::engineClientRegistered() {
 }
 
 void AutoGradationAdjustmentStateServer::unregisterAutoGradationAdjustmentStateClient() {
-    schedule([this] {
-        InnerData& inner = inner_.get();
-        if (inner.engineServer) {
-            inner.engineServer->unregisterEngineClient();
-        } else {
-            inner.leavingEarly = true;
+    scheduleWithEngineServer([this] {
+        if (const auto& server = inner_.get().engineServer) {
+            server->unregisterEngineClient();
         }
     });
 }
@@ -149,7 +168,7 @@ void AutoGradationAdjustmentStateServer::failedToInquireAutoGradationAdjustmentM
 // A slot inquiry: which devices are there?
 
 void AutoGradationAdjustmentStateServer::inquireAutoGradationAdjustmentSlot(std::int32_t slotIndex) {
-    schedule([this, slotIndex] {
+    scheduleWithEngineServer([this, slotIndex] {
         InnerData& inner = inner_.get();
         if (!inner.engineServer) {
             return;
@@ -170,14 +189,14 @@ void AutoGradationAdjustmentStateServer::inquireAutoGradationAdjustmentSlot(std:
 }
 
 void AutoGradationAdjustmentStateServer::scannerInfoInquired(bool present) {
-    schedule([this, present] {
+    scheduleAnswer([this, present] {
         inner_.get().scannerPresence = present ? Presence::present : Presence::absent;
         inquireSensor();
     });
 }
 
 void AutoGradationAdjustmentStateServer::failedToInquireScannerInfo() {
-    schedule([this] { inquireSensor(); });
+    scheduleAnswer([this] { inquireSensor(); });
 }
 
 void AutoGradationAdjustmentStateServer::inquireSensor() {
@@ -187,14 +206,14 @@ void AutoGradationAdjustmentStateServer::inquireSensor() {
 }
 
 void AutoGradationAdjustmentStateServer::sensorInfoInquired(bool present) {
-    schedule([this, present] {
+    scheduleAnswer([this, present] {
         inner_.get().sensorPresence = present ? Presence::present : Presence::absent;
         inquireSlots();
     });
 }
 
 void AutoGradationAdjustmentStateServer::failedToInquireSensorInfo() {
-    schedule([this] { inquireSlots(); });
+    scheduleAnswer([this] { inquireSlots(); });
 }
 
 void AutoGradationAdjustmentStateServer::sensorOperationalInquired(bool /*operational*/) {
@@ -215,6 +234,7 @@ void AutoGradationAdjustmentStateServer::inquireSlots() {
         inquireSensorBasedSlotInfo();
     } else {
         VEK_TRACE("Engine does not report configuration, therefore scanner and/or sensor presence unknown.");
+        const Tenure::Scope scope(tenure());
         failedToInquireAutoGradationAdjustmentSlotInfoOrMedium();
     }
 }
@@ -230,7 +250,7 @@ void AutoGradationAdjustmentStateServer::inquireSlotInfo(ProcedureType type) {
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentSlotInfoInquired(
     const mfpi::AutoGradationAdjustmentSlotInfo& info) {
-    schedule([this, info] {
+    scheduleAnswer([this, info] {
         if (client()) {
             takeSlotInfo(info);
         }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/frontserver.h"
 #include "engine/iautogradationadjustmentserver.h"
@@ -109,8 +111,8 @@ private:
 
     struct InnerData {
         std::shared_ptr<mfpi::IEngineServer> engineServer;
-        /// The client has asked to leave before there was an engine server to unregister from.
-        bool leavingEarly = false;
+        /// Set while the engine server is still to be made; holds the requests that wait for it.
+        std::optional<std::vector<std::function<void()>>> earlyRequests;
         Presence scannerPresence = Presence::unknown;
         Presence sensorPresence = Presence::unknown;
         xtmi::AutoGradationAdjustmentSlot slot;
@@ -128,6 +130,10 @@ private:
     void failedToUnuseAutoGradationAdjustmentMedium();
     void autoGradationAdjustmentMediumInquired(const SlotMedium& medium);
     void failedToInquireAutoGradationAdjustmentSlotInfoOrMedium();
+
+    /// As `schedule`, for a request that needs the engine server: it waits if that is still to be made.
+    void scheduleWithEngineServer(std::function<void()> request,
+                                  std::string_view operation = __builtin_FUNCTION());
 
     void inquireSensor();
     void inquireSlots();

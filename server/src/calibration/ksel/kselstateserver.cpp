@@ -132,9 +132,9 @@ void KselStateServer::inquireKselSlot(std::int32_t slot) {
 }
 
 void KselStateServer::kselSlotInfoInquired(const mfpi::KselSlotInfo& info) {
-    schedule([this, info] {
+    scheduleAnswer([this, info] {
         InnerData& inner = inner_.get();
-        if (inner.inquiry != Inquiry::awaitingEngine) {
+        if (!inner.inquiring) {
             return;
         }
         if (info.getMediumId() == 0) {
@@ -144,15 +144,14 @@ void KselStateServer::kselSlotInfoInquired(const mfpi::KselSlotInfo& info) {
         }
         inner.slot.setInUse(true);
         inner.slot.setRegistrationDateTime(info.getRegistrationDateTime());
-        inner.inquiry = Inquiry::awaitingConnector;
         mediaConnector()->inquireCalibrationMedium(kind, inner.slot.getSlotIndex(), info.getMediumId(),
-                                                   bindWeakly(&Self::kselMediumInquired),
-                                                   bindWeakly(&Self::failedToInquireKselSlotInfoOrMedium));
+                                                   bindForClient(&Self::kselMediumInquired),
+                                                   bindForClient(&Self::failedToInquireKselSlotInfoOrMedium));
     });
 }
 
 void KselStateServer::kselMediumInquired(const SlotMedium& medium) {
-    schedule([this, medium] {
+    scheduleAnswer([this, medium] {
         putMedium(inner_.get().slot, medium);
         endInquiry(/*succeeded=*/true);
     });
@@ -163,24 +162,23 @@ void KselStateServer::failedToInquireKselSlotInfo() {
 }
 
 void KselStateServer::failedToInquireKselSlotInfoOrMedium() {
-    schedule([this] { endInquiry(/*succeeded=*/false); });
+    scheduleAnswer([this] { endInquiry(/*succeeded=*/false); });
 }
 
 void KselStateServer::startNextInquiry() {
     InnerData& inner = inner_.get();
-    if (inner.inquiry != Inquiry::none || inner.waitingSlots.empty()) {
+    if (inner.inquiring || inner.waitingSlots.empty()) {
         return;
     }
     inner.slot.setSlotIndex(inner.waitingSlots.front());
     inner.waitingSlots.pop_front();
-    inner.inquiry = Inquiry::awaitingEngine;
+    inner.inquiring = true;
     engine()->inquireKselSlotInfo(inner.slot.getSlotIndex());
 }
 
 void KselStateServer::endInquiry(bool succeeded) {
     InnerData& inner = inner_.get();
-    const Inquiry ended = std::exchange(inner.inquiry, Inquiry::none);
-    if (client() && (ended == Inquiry::awaitingEngine || ended == Inquiry::awaitingConnector)) {
+    if (std::exchange(inner.inquiring, false) && client()) {
         if (succeeded) {
             client()->kselSlotInquired(inner.slot);
         } else {
@@ -193,13 +191,7 @@ void KselStateServer::endInquiry(bool succeeded) {
 void KselStateServer::abandonInquiries() {
     InnerData& inner = inner_.get();
     inner.waitingSlots.clear();
-    // The engine's answer goes with the engine-side server. The connector's is still to come, and must not be
-    // taken for that of a later inquiry.
-    if (inner.inquiry == Inquiry::awaitingEngine) {
-        inner.inquiry = Inquiry::none;
-    } else if (inner.inquiry == Inquiry::awaitingConnector) {
-        inner.inquiry = Inquiry::abandoned;
-    }
+    inner.inquiring = false;
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

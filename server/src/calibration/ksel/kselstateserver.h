@@ -52,18 +52,10 @@ public:
     void failedToStartAutomaticKselCalibration() override { illegalEvent(); }
 
 private:
-    /// The answers do not name their slot, so only one inquiry is under way at a time.
-    enum class Inquiry {
-        none,
-        awaitingEngine,
-        awaitingConnector,
-        /// The connector has yet to answer, but the client who asked has left.
-        abandoned,
-    };
-
     struct InnerData {
         xtmi::KselSlot slot;
-        Inquiry inquiry = Inquiry::none;
+        /// The answers do not name their slot, so only one inquiry is under way at a time.
+        bool inquiring = false;
         std::deque<std::int32_t> waitingSlots;
     };
 

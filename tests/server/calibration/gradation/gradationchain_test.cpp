@@ -412,6 +412,24 @@ TEST_F(GradationChain, TheNextClientGetsNoAnswerThatWasMeantForTheOneBefore) {
     EXPECT_THAT(calls(), IsEmpty());
 }
 
+TEST_F(GradationChain, AClientThatReplacesAnotherGetsOnlyItsOwnAnswers) {
+    fill(1, 1);
+    // An answer to the first client is on its way at the change in most rounds. In every other round the
+    // server knows the engine's devices by then.
+    for (int round = 0; round < 20; ++round) {
+        if (round % 2 == 0) {
+            leave();
+            enter();
+        }
+        const auto next = std::make_shared<GradationClient>();
+        state->inquireAutoGradationAdjustmentSlot(1);
+        state->registerAutoGradationAdjustmentStateClient(next, "second");
+        state->inquireAutoGradationAdjustmentSlot(2);
+        ASSERT_THAT(next->calls.take(), testing::UnorderedElementsAre(
+                                            "autoGradationAdjustmentStateClientRegistered", sensorBased));
+    }
+}
+
 TEST_F(GradationChain, AClientMayLeaveBeforeItsRegistrationIsConfirmed) {
     leave();
     state = control->getAutoGradationAdjustmentStateServer();

@@ -242,10 +242,34 @@ TEST_F(KselChain, AnAnswerForAClientWhoHasLeftIsNotTakenForTheNextClients) {
         state->registerKselStateClient(client, "test");
         calls();
 
-        state->inquireKselSlot(2);
-        settle();
+        EXPECT_THAT(inquire(2), ElementsAre("slot 2 Card 250 2019-04-30 09:15")) << "It waits for nobody";
+
+        // The late answers come while the new client waits for a medium of its own.
+        responder().treatNext("media inquire", Treatment::hold);
+        inquire(2);
         responder().releaseHeld();
         EXPECT_THAT(calls(), ElementsAre("slot 2 Card 250 2019-04-30 09:15"));
+    }
+}
+
+TEST_F(KselChain, AClientThatReplacesAnotherGetsOnlyItsOwnAnswers) {
+    fill(1, {"Silk", 120});
+    fill(2, {"Card", 250});
+    // An answer to the first client is on its way at the change in most rounds.
+    for (int round = 0; round < 20; ++round) {
+        const auto next = std::make_shared<KselClient>();
+        state->registerKselStateClient(client, "first");
+        state->turnOnKsel();
+        state->inquireKselSlot(1);
+        state->registerKselStateClient(next, "second");
+        state->inquireKselSlot(2);
+        ASSERT_THAT(next->calls.take(),
+                    ElementsAre("kselStateClientRegistered", "slot 2 Card 250 2019-04-30 09:15"));
+
+        procedures->registerKselProcedureClient(client);
+        procedures->selectKselCalibrationSlot(1);
+        procedures->registerKselProcedureClient(next);
+        ASSERT_THAT(next->calls.take(), ElementsAre("kselProcedureClientRegistered"));
     }
 }
 
