@@ -12,7 +12,8 @@ void EngineProcedureServer::registerEngineProcedureClient(std::shared_ptr<Client
 }
 
 void EngineProcedureServer::unregisterEngineProcedureClient() {
-    toEngine(&Engine::unregisterEngineClient);
+    schedule(
+        [this] { beginDetach(&Engine::unregisterEngineClient, &Client::engineProcedureClientUnregistered); });
 }
 
 void EngineProcedureServer::engineClientRegistered() {

@@ -33,11 +33,22 @@ protected:
                 void (Engine::*registerClient)(std::shared_ptr<EngineClient>)) {
         Peers& peers = peers_.get();
         peers.client = std::move(client);
+        peers.engine.reset();
         this->forgetRequests();
         peers.engine = std::invoke(newServer, mfpi::IMfpServer::Connect());
         if (peers.engine) {
             const Tenure::Scope scope(this->tenure());
             std::invoke(registerClient, peers.engine, this->shared_from_this());
+        }
+    }
+
+    /// Unregisters from the engine-side server, whose confirmation leads to `detach`. If the factory has
+    /// yielded none, there is no confirmation to wait for.
+    void beginDetach(void (Engine::*unregisterClient)(), void (Client::*unregistered)()) {
+        if (const auto server = engine()) {
+            std::invoke(unregisterClient, server);
+        } else {
+            detach(unregistered);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "simulator/procedures.h"
 #include "tests/server/calibration/calibrationtest.h"
 #include "tests/server/calibration/engineprocedureclient.h"
+#include "tests/support/threadshortage.h"
 
 namespace vek::test {
 namespace {
@@ -189,6 +190,13 @@ TEST_F(EngineProcedure, ASecondRegistrationEndsTheFirstEngineServer) {
     engine().procedures().report(simulator::Progress::completed());
     EXPECT_THAT(client->take(), ElementsAre("procedureCompleted"));
     EXPECT_THAT(first->take(), IsEmpty());
+    unregisterAndLetGo();
+}
+
+TEST_F(EngineProcedure, AClientCanLeaveThoughTheFactoryHasYieldedNoServer) {
+    const ThreadShortage shortage("EngineServer");
+    server->registerEngineProcedureClient(client, 0);
+    EXPECT_THAT(takeFatals(), ElementsAre(HasSubstr("out of threads")));
     unregisterAndLetGo();
 }
 

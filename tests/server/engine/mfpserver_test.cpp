@@ -1,10 +1,9 @@
 #include <algorithm>
-#include <stdexcept>
 #include <thread>
 
 #include "engine/imfpserver.h"
 #include "tests/support/controllertest.h"
-#include "vek/platform/services.h"
+#include "tests/support/threadshortage.h"
 
 namespace vek::test {
 namespace {
@@ -23,15 +22,6 @@ const Product products[] = {
     {&mfpi::IMfpServer::newKselServer, "KselServer", "new_ksel_server", "creating_ksel_server"},
     {&mfpi::IMfpServer::newManualShadingCorrectionServer, "ManualShadingCorrectionServer",
      "new_manual_shading_correction_server", "creating_msc_server"},
-};
-
-struct ExhaustedObjectFactory final : ao::IObjectFactory {
-    std::shared_ptr<ao::IActiveObject> createActiveObject(const std::string& /*name*/) override {
-        throw std::runtime_error("out of threads");
-    }
-    std::shared_ptr<ao::IActiveObject> createWaitableActiveObject(const std::string& name) override {
-        return createActiveObject(name);
-    }
 };
 
 class Factory : public ControllerTest {
@@ -85,11 +75,11 @@ TEST_F(Factory, CallersOnSeveralThreadsEachGetAServerOfTheirOwn) {
 }
 
 TEST_F(Factory, ACreationThatThrowsWakesTheCallerWithNothing) {
-    platform::install<ao::IObjectFactory>(std::make_shared<ExhaustedObjectFactory>());
-    EXPECT_EQ(factory->newEngineServer(), nullptr);
-    EXPECT_THAT(takeFatals(), ElementsAre(HasSubstr("out of threads")));
-
-    platform::install<ao::IObjectFactory>(nullptr);
+    {
+        const ThreadShortage shortage("EngineServer");
+        EXPECT_EQ(factory->newEngineServer(), nullptr);
+        EXPECT_THAT(takeFatals(), ElementsAre(HasSubstr("out of threads")));
+    }
     EXPECT_NE(factory->newEngineServer(), nullptr);
 }
 

@@ -11,7 +11,10 @@ void AutoGradationAdjustmentProcedureServer::registerAutoGradationAdjustmentProc
 }
 
 void AutoGradationAdjustmentProcedureServer::unregisterAutoGradationAdjustmentProcedureClient() {
-    toEngine(&Engine::unregisterAutoGradationAdjustmentClient);
+    schedule([this] {
+        beginDetach(&Engine::unregisterAutoGradationAdjustmentClient,
+                    &Client::autoGradationAdjustmentProcedureClientUnregistered);
+    });
 }
 
 void AutoGradationAdjustmentProcedureServer::startFullAutoGradationAdjustmentRegistrationReferenceAnalysis(

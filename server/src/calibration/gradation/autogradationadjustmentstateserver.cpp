@@ -72,6 +72,9 @@ void AutoGradationAdjustmentStateServer::unregisterAutoGradationAdjustmentStateC
     scheduleWithEngineServer([this] {
         if (const auto& server = inner_.get().engineServer) {
             server->unregisterEngineClient();
+        } else {
+            beginDetach(&Engine::unregisterAutoGradationAdjustmentClient,
+                        &Client::autoGradationAdjustmentStateClientUnregistered);
         }
     });
 }

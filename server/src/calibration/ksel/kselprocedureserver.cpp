@@ -9,7 +9,8 @@ void KselProcedureServer::registerKselProcedureClient(std::shared_ptr<Client> cl
 }
 
 void KselProcedureServer::unregisterKselProcedureClient() {
-    toEngine(&Engine::unregisterKselClient);
+    schedule(
+        [this] { beginDetach(&Engine::unregisterKselClient, &Client::kselProcedureClientUnregistered); });
 }
 
 void KselProcedureServer::printKselRegistrationChart(std::int32_t tray, std::int32_t width,

@@ -26,7 +26,7 @@ void KselStateServer::kselClientRegistered() {
 }
 
 void KselStateServer::unregisterKselStateClient() {
-    toEngine(&Engine::unregisterKselClient);
+    schedule([this] { beginDetach(&Engine::unregisterKselClient, &Client::kselStateClientUnregistered); });
 }
 
 void KselStateServer::kselClientUnregistered() {

@@ -2,6 +2,7 @@
 #include "calibration/gradation/autogradationadjustmentstateserver.h"
 #include "simulator/gradation.h"
 #include "tests/server/calibration/chaintest.h"
+#include "tests/support/threadshortage.h"
 
 namespace vek::test {
 namespace {
@@ -438,6 +439,26 @@ TEST_F(GradationChain, AClientMayLeaveBeforeItsRegistrationIsConfirmed) {
 
     EXPECT_THAT(calls(), ElementsAre("autoGradationAdjustmentStateClientRegistered",
                                      "autoGradationAdjustmentStateClientUnregistered"));
+}
+
+TEST_F(GradationChain, AClientCanLeaveThoughAFactoryHasYieldedNoServer) {
+    for (const char* missing : {"AutoGradationAdjustmentServer", "EngineServer"}) {
+        for (const bool atOnce : {true, false}) {
+            SCOPED_TRACE(testing::Message() << missing << ", at once " << atOnce);
+            const ThreadShortage shortage(missing);
+            procedures->registerAutoGradationAdjustmentProcedureClient(client);
+            state->registerAutoGradationAdjustmentStateClient(client, "test");
+            if (!atOnce) {
+                settle();
+            }
+            procedures->unregisterAutoGradationAdjustmentProcedureClient();
+            state->unregisterAutoGradationAdjustmentStateClient();
+
+            EXPECT_THAT(calls(), testing::IsSupersetOf({"autoGradationAdjustmentProcedureClientUnregistered",
+                                                        "autoGradationAdjustmentStateClientUnregistered"}));
+            EXPECT_THAT(takeFatals(), testing::Each(HasSubstr("out of threads")));
+        }
+    }
 }
 
 TEST_F(GradationChain, RequestsBeforeRegistrationAreDropped) {

@@ -2,6 +2,7 @@
 #include "calibration/ksel/kselstateserver.h"
 #include "simulator/ksel.h"
 #include "tests/server/calibration/chaintest.h"
+#include "tests/support/threadshortage.h"
 
 namespace vek::test {
 namespace {
@@ -270,6 +271,20 @@ TEST_F(KselChain, AClientThatReplacesAnotherGetsOnlyItsOwnAnswers) {
         procedures->selectKselCalibrationSlot(1);
         procedures->registerKselProcedureClient(next);
         ASSERT_THAT(next->calls.take(), ElementsAre("kselProcedureClientRegistered"));
+    }
+}
+
+TEST_F(KselChain, AClientCanLeaveThoughTheFactoryHasYieldedNoServer) {
+    for (const char* missing : {"MfpServer", "KselServer"}) {
+        SCOPED_TRACE(missing);
+        const ThreadShortage shortage(missing);
+        procedures->registerKselProcedureClient(client);
+        state->registerKselStateClient(client, "test");
+        leave();
+
+        EXPECT_THAT(calls(), testing::UnorderedElementsAre("kselProcedureClientUnregistered",
+                                                           "kselStateClientUnregistered"));
+        EXPECT_THAT(takeFatals(), ElementsAre(HasSubstr("out of threads"), HasSubstr("out of threads")));
     }
 }
 
