@@ -28,7 +28,8 @@ public:
 };
 
 /// The outcome of one message. The channel keeps the object until it has called exactly one of the two, which
-/// may be after the session was closed.
+/// may be after the session was closed. A message that is open when the connection is lost must not be
+/// carried out after one that is sent on the next connection.
 class IMessageResult : public IReference {
 public:
     virtual void replyReceived(std::shared_ptr<IMessage> reply) = 0;

@@ -45,7 +45,6 @@ struct SettingsClient final : xtmi::IKselSettingsClient, xtmi::IAutoGradationAdj
     }
 
     void unregister() {
-        platform::waitUntilIdle();
         if (kselServer) {
             std::shared_ptr(kselServer)->unregisterKselSettingsClient();
         } else if (gradationServer) {
@@ -135,6 +134,7 @@ protected:
     void leave() {
         engine().vorn().drop();
         for (const auto& client : std::exchange(clients_, {})) {
+            settle();
             client->unregister();
         }
         settle();
@@ -237,6 +237,77 @@ TEST_P(Settings, AChannelThatDropsAtAnyStepOfTheFirstInquiryLeadsToTheRightUpdat
     EXPECT_FALSE(responder().releaseHeld()) << "The inquiry has a step that was not tried";
 }
 
+TEST_P(Settings, AnAnswerThatIsStillOverdueWhenVornIsBackIsNotWaitedFor) {
+    for (int step = 0; step < stepsOfTheFirstInquiry(); ++step) {
+        for (const bool accessorFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", accessor first " << accessorFirst);
+            atStep(step, [] { return Treatment::hold; });
+            const auto client = joinAndWait(GetParam());
+            const auto threads = platform::activeObjectNames();
+
+            if (accessorFirst) {
+                engine().accessor().drop();
+            }
+            engine().vorn().drop();
+            engine().vorn().reconnect();
+            engine().accessor().reconnect();
+            EXPECT_EQ(client->take(), updatesOnConnection());
+            EXPECT_EQ(platform::activeObjectNames(), threads);
+
+            // The answer comes after all, while the machine waits for another.
+            responder().treatNext("media inquire", Treatment::hold);
+            registrationPerformed(3);
+            settle();
+            responder().releaseHeld();
+            EXPECT_THAT(client->take(), ElementsAre(slots[2]));
+            leave();
+        }
+    }
+}
+
+TEST_P(Settings, TheStateServerIsKeptIfTheAnswerComesInTimeOrOnlyTheAccessorWasLost) {
+    const auto client = joinAndWait(GetParam());
+    responder().forgetReceived();
+    const auto loseDuringAnInquiry = [this](simulator::Channel& channel) {
+        responder().treatNext("media inquire", Treatment::hold);
+        registrationPerformed(3);
+        settle();
+        channel.drop();
+        settle();
+    };
+
+    loseDuringAnInquiry(engine().vorn());
+    responder().releaseHeld();
+    settle();
+    engine().vorn().reconnect();
+    EXPECT_EQ(client->take(), updatesOnConnection());
+
+    loseDuringAnInquiry(engine().accessor());
+    engine().accessor().reconnect();
+    EXPECT_THAT(client->take(), IsEmpty());
+    responder().releaseHeld();
+    EXPECT_EQ(client->take(), updatesOnConnection());
+    EXPECT_THAT(responder().received("vorn close"), IsEmpty());
+}
+
+TEST_P(Settings, AClientCanLeaveWhileTheStateServerIsBeingReplaced) {
+    const auto client = joinAndWait(GetParam());
+    client->duringNext([&] {
+        auto& machine = isKsel() ? dynamic_cast<mfpi::IEngineClient&>(*client->kselServer)
+                                 : dynamic_cast<mfpi::IEngineClient&>(*client->gradationServer);
+        responder().treatNext("vorn read", Treatment::hold);
+        registrationPerformed(1);
+        machine.disconnectedFromVorn();
+        machine.connectedToVorn();
+        machine.disconnectedFromVorn();
+        client->unregister();
+    });
+    registrationPerformed(3);
+
+    EXPECT_THAT(client->take(), ElementsAre(slots[2], "unregistered"));
+    EXPECT_THAT(engine().vorn().openSessions(), IsEmpty());
+}
+
 TEST_P(Settings, AFailureThatRacesWithAReconnectionIsNotTheLastWord) {
     const Lines expected = updatesOnConnection();
     for (int step = 0; step < stepsOfTheFirstInquiry(); ++step) {
@@ -304,6 +375,7 @@ TEST_P(Settings, ReportsGoToTheLatestServerUntilAnyServerIsReleased) {
     EXPECT_THAT(second->take(), ElementsAre(slots[0]));
 
     engine().vorn().drop();
+    settle();
     first->unregister();
     settle();
     engine().vorn().reconnect();

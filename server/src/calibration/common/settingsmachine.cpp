@@ -19,9 +19,16 @@ VEK_REGION(Connection, "connection_state",
     connected,
     accessor_disconnected_pending,
     vorn_disconnected_pending)
+
+VEK_REGION(Renewal, "renewal_state",
+    at_rest,
+    leaving_state_server,
+    state_server_left,
+    joining_state_server)
 // clang-format on
 
 using enum Connection;
+using enum Renewal;
 
 constexpr std::string_view mfpServer = "mfpi::mfp_server::";
 constexpr std::string_view engineServer = "mfpi::engine_server::";
@@ -30,7 +37,7 @@ constexpr std::string_view engineServer = "mfpi::engine_server::";
 
 SettingsMachine::SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject, StateVariable registration,
                                  StateVariable operation)
-    : StateMachine(std::move(activeObject), {{init}, registration, operation}) {}
+    : StateMachine(std::move(activeObject), {{init}, registration, operation, {at_rest}}) {}
 
 // clang-format off
 void SettingsMachine::connectedToAccessor() {
@@ -64,8 +71,8 @@ void SettingsMachine::disconnectedFromVorn() {
     implemented(engineClient, {
         stayIn(disconnected),
         stayIn(accessor_connected),
-        {in(vorn_connected), to(disconnected)},
-        {in(connected), {raiseDisconnectedFlag()}, to(vorn_disconnected_pending)},
+        {in(vorn_connected), {noteVornLoss()}, to(disconnected)},
+        {in(connected), {raiseDisconnectedFlag(), noteVornLoss()}, to(vorn_disconnected_pending)},
     });
 }
 
@@ -146,7 +153,8 @@ Effect SettingsMachine::abandonRequest(std::vector<State> waitingStates) {
 }
 
 Condition SettingsMachine::freeToAsk(Condition condition) const {
-    return [this, condition = std::move(condition)] { return condition() && !answerOverdue_; };
+    return
+        [this, condition = std::move(condition)] { return condition() && !answerOverdue_ && isIn(at_rest); };
 }
 
 Effect SettingsMachine::forgetRequest() {
@@ -155,6 +163,36 @@ Effect SettingsMachine::forgetRequest() {
 
 Transition SettingsMachine::dropAnswerIn(State state) {
     return {in(state), {forgetRequest()}, to(state)};
+}
+
+Step SettingsMachine::leaveStateServer(State source, const Trigger& unregisterStateClient) {
+    const Condition answerMayNeverCome = [this] { return answerOverdue_ && vornLost_ && isIn(at_rest); };
+    return {in(source, answerMayNeverCome), unregisterStateClient, to(leaving_state_server)};
+}
+
+Transition SettingsMachine::stateServerLeft(Effect takeNewStateServer) {
+    return {
+        in(leaving_state_server), {std::move(takeNewStateServer), forgetRequest()}, to(state_server_left)};
+}
+
+Step SettingsMachine::joinStateServer(const Trigger& registerStateClient) {
+    return {in(state_server_left), registerStateClient, to(joining_state_server)};
+}
+
+Transition SettingsMachine::stateServerJoined() {
+    return {in(joining_state_server), to(at_rest)};
+}
+
+Condition SettingsMachine::notRenewing() const {
+    return [this] { return isIn(at_rest); };
+}
+
+Effect SettingsMachine::noteVornLoss() {
+    return assign("this.vorn_lost := true", vornLost_, true);
+}
+
+Effect SettingsMachine::forgetVornLoss() {
+    return assign("this.vorn_lost := false", vornLost_, false);
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -16,7 +16,7 @@ namespace vek::dvcprx::xtms_halvo {
 ///
 /// Two flags hand a change of the connection over to the server's registration region. The connection region
 /// raises a flag and waits in a pending state, where every channel event is illegal, until the registration
-/// region has lowered it.
+/// region has lowered it. A further region, renewal, is at rest unless the state server is being replaced.
 class SettingsMachine : public mfpi::IEngineClient, public StateMachine {
 public:
     void connectedToAccessor() final;
@@ -72,13 +72,26 @@ protected:
 
     /// Notes that an answer is overdue, if the machine is in one of the states that wait for one.
     machine::Effect abandonRequest(std::vector<machine::State> waitingStates);
-    /// `condition`, and no answer is overdue.
+    /// `condition`, and no answer is overdue or being given up.
     machine::Condition freeToAsk(machine::Condition condition) const;
     machine::Effect forgetRequest();
     /// Stays in `state`, and takes the answer for the overdue one.
     machine::Transition dropAnswerIn(machine::State state);
 
+    // After a loss of VORN that answer may never come. If it is still overdue when the connection is back,
+    // the machine gives it up together with its state server, and takes a new one. A loss of the accessor
+    // channel alone leaves the request alive, and the engine might carry it out after a later one.
+
+    machine::Step leaveStateServer(machine::State source, const machine::Trigger& unregisterStateClient);
+    machine::Transition stateServerLeft(machine::Effect takeNewStateServer);
+    static machine::Step joinStateServer(const machine::Trigger& registerStateClient);
+    static machine::Transition stateServerJoined();
+    machine::Condition notRenewing() const;
+    /// For the first request on a connection.
+    machine::Effect forgetVornLoss();
+
 private:
+    machine::Effect noteVornLoss();
     machine::Effect raiseConnectedFlag();
     machine::Effect raiseDisconnectedFlag();
 
@@ -87,6 +100,8 @@ private:
     bool connectedFlag_ = false;
     bool disconnectedFlag_ = false;
     bool answerOverdue_ = false;
+    /// Since the latest request was made.
+    bool vornLost_ = false;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -91,6 +91,7 @@ void AutoGradationAdjustmentSettingsServer::unregisterAutoGradationAdjustmentSet
 void AutoGradationAdjustmentSettingsServer::autoGradationAdjustmentStateClientRegistered() {
     implemented(stateClient, {
         {in(registering_to_state_server), to(registered_to_state_server)},
+        stateServerJoined(),
     });
 }
 
@@ -99,6 +100,7 @@ void AutoGradationAdjustmentSettingsServer::autoGradationAdjustmentStateClientUn
         {in(unregistering_from_state_server),
             {assign("this.state_server := nil", stateServer_, nullptr), forgetRequest()},
             to(unregistered_from_state_server)},
+        stateServerLeft(newStateServer()),
     });
 }
 
@@ -150,10 +152,7 @@ void AutoGradationAdjustmentSettingsServer::autoGradationAdjustmentCalibrationPe
 
 void AutoGradationAdjustmentSettingsServer::engineClientRegistered() {
     implemented(engineClient, {
-        {in(registering_to_engine_server),
-            {assignNew("this.state_server := new", stateServer_,
-                       &AutoGradationAdjustmentStateServer::create)},
-            to(registered_to_engine_server)},
+        {in(registering_to_engine_server), {newStateServer()}, to(registered_to_engine_server)},
     });
 }
 
@@ -212,7 +211,7 @@ Steps AutoGradationAdjustmentSettingsServer::steps() {
         {in(registered_to_state_server),  tellRegistered,         to(registered_and_never_connected)},
 
         // Unregistration
-        {in(unregistering),                  unregisterStateClient,    to(unregistering_from_state_server)},
+        {in(unregistering, notRenewing()),   unregisterStateClient,    to(unregistering_from_state_server)},
         {in(unregistered_from_state_server), unregisterEngineClient(), to(unregistering_from_engine_server)},
         {in(unregistered_from_engine_server), askForRelease,
             {assign("this.performed_client := nil", performedClient_, nullptr)},
@@ -229,10 +228,14 @@ Steps AutoGradationAdjustmentSettingsServer::steps() {
         {in(connected, disconnectedFlag()), disconnectedPending, noteLoss,
             to(registered_and_disconnected)},
 
+        // An answer that VORN has lost
+        leaveStateServer(ready_for_initial_inquiries, unregisterStateClient),
+        joinStateServer(registerStateClient),
+
         // After a connection: the slots
         {in(ready_to_send_number_of_slots), tellCount,
             to(ready_for_initial_inquiries)},
-        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot,
+        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot, {forgetVornLoss()},
             to(initially_trying_slot_inquiry)},
         {in(initially_slot_inquiry_tried), tellSlot, {slots_.selectNext()},
             to(ready_for_initial_inquiries)},
@@ -245,5 +248,9 @@ Steps AutoGradationAdjustmentSettingsServer::steps() {
     });
 }
 // clang-format on
+
+Effect AutoGradationAdjustmentSettingsServer::newStateServer() {
+    return assignNew("this.state_server := new", stateServer_, &AutoGradationAdjustmentStateServer::create);
+}
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -55,6 +55,7 @@ private:
     static constexpr std::string_view stateClient = "xtmi::auto_gradation_adjustment_state_client::";
 
     machine::Steps steps() override;
+    machine::Effect newStateServer();
 
     std::shared_ptr<xtmi::IAutoGradationAdjustmentSettingsClient> settingsClient_;
     std::shared_ptr<gradation_serveri::IAutoGradationAdjustmentPerformedClient> performedClient_;

@@ -112,6 +112,7 @@ void KselSettingsServer::resetKselCalibration() {
 void KselSettingsServer::kselStateClientRegistered() {
     implemented(stateClient, {
         {in(registering_to_state_server), to(registered_to_state_server)},
+        stateServerJoined(),
     });
 }
 
@@ -120,6 +121,7 @@ void KselSettingsServer::kselStateClientUnregistered() {
         {in(unregistering_from_state_server),
             {assign("this.state_server := nil", stateServer_, nullptr), forgetRequest()},
             to(unregistered_from_state_server)},
+        stateServerLeft(newStateServer()),
     });
 }
 
@@ -215,9 +217,7 @@ void KselSettingsServer::kselCalibrationPerformed(std::int32_t slotIndex) {
 
 void KselSettingsServer::engineClientRegistered() {
     implemented(engineClient, {
-        {in(registering_to_engine_server),
-            {assignNew("this.state_server := new", stateServer_, &KselStateServer::create)},
-            to(registered_to_engine_server)},
+        {in(registering_to_engine_server), {newStateServer()}, to(registered_to_engine_server)},
     });
 }
 
@@ -286,7 +286,7 @@ Steps KselSettingsServer::steps() {
         {in(registered_to_state_server),  tellRegistered,         to(registered_and_never_connected)},
 
         // Unregistration
-        {in(unregistering),                  unregisterStateClient,    to(unregistering_from_state_server)},
+        {in(unregistering, notRenewing()),   unregisterStateClient,    to(unregistering_from_state_server)},
         {in(unregistered_from_state_server), unregisterEngineClient(), to(unregistering_from_engine_server)},
         {in(unregistered_from_engine_server), askForRelease,
             {assign("this.performed_client := nil", performedClient_, nullptr)},
@@ -304,10 +304,14 @@ Steps KselSettingsServer::steps() {
         {in(connected, disconnectedFlag()), silently, noteLoss,
             to(registered_and_disconnected)},
 
+        // An answer that VORN has lost
+        leaveStateServer(ready_for_initial_inquiries, unregisterStateClient),
+        joinStateServer(registerStateClient),
+
         // After a connection: the slots, then the stored state
         {in(ready_to_send_number_of_slots), tellCount,
             to(ready_for_initial_inquiries)},
-        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot,
+        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot, {forgetVornLoss()},
             to(initially_trying_slot_inquiry)},
         {in(initially_slot_inquiry_tried), tellSlot, {slots_.selectNext()},
             to(ready_for_initial_inquiries)},
@@ -338,5 +342,9 @@ Steps KselSettingsServer::steps() {
     });
 }
 // clang-format on
+
+Effect KselSettingsServer::newStateServer() {
+    return assignNew("this.state_server := new", stateServer_, &KselStateServer::create);
+}
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -53,6 +53,7 @@ private:
     static constexpr std::string_view stateClient = "xtmi::ksel_state_client::";
 
     machine::Steps steps() override;
+    machine::Effect newStateServer();
 
     std::shared_ptr<xtmi::IKselSettingsClient> settingsClient_;
     std::shared_ptr<ksel_settings_serveri::IKselPerformedClient> performedClient_;
