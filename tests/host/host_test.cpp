@@ -102,10 +102,7 @@ TEST(Host, RefusesARootThatAnotherHostHasUntilThatOneIsKilled) {
     ASSERT_EQ(runHost(root, "procedure").status, 0);
 
     // The first host stands still when it reads its settings file, which is a pipe for that one time.
-    const Outcome story = runCommand("cd '" + root.path().string() +
-                                     "'; host='" XTMS_HOST
-                                     "'"
-                                     R"sh(
+    const std::string script = R"sh(
         settings=C/vek/repro/config/engine.toml
         mv $settings aside && mkfifo $settings
         "$host" --root . procedure >/dev/null &
@@ -115,7 +112,8 @@ TEST(Host, RefusesARootThatAnotherHostHasUntilThatOneIsKilled) {
         "$host" --root . status; echo "second: $?"
         test "$before" = "$(find . -type f -exec cksum {} +)" && echo unchanged
         kill -KILL $!; wait
-        "$host" --root . procedure >/dev/null; echo "third: $?")sh");
+        "$host" --root . procedure >/dev/null; echo "third: $?")sh";
+    const Outcome story = runCommand("cd '" + root.path().string() + "'; host='" XTMS_HOST "'" + script);
 
     EXPECT_THAT(story.output, testing::StartsWith(
                                   "xtms-host: the root . is in use by another host\nsecond: 1\nunchanged\n"));

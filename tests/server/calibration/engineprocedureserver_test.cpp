@@ -1,3 +1,5 @@
+#include "engine/iengineserver.h"
+#include "engine/imfpserver.h"
 #include "simulator/accessor.h"
 #include "simulator/equipment.h"
 #include "simulator/procedures.h"
@@ -119,6 +121,16 @@ TEST_F(EngineProcedure, FollowsTheConnectionOfBothChannels) {
     engine().accessor().reconnect();
     vorn().reconnect();
     EXPECT_THAT(client->take(), ElementsAre("connectedToAccessor", "connectedToVorn"));
+}
+
+TEST_F(EngineProcedure, AnEngineServerWithoutAClientStillConfirmsADisconnection) {
+    const auto engineServer = mfpi::IMfpServer::Connect()->newEngineServer();
+    engineServer->registerEngineClient(nullptr);
+    settle();
+    engine().accessor().drop();
+    settle();
+
+    EXPECT_THAT(responder().received("accessor confirm"), ElementsAre("accessor confirm EngineServer"));
 }
 
 TEST_F(EngineProcedure, PassesOnTheEventsThatItCanDecode) {

@@ -490,6 +490,16 @@ TEST_F(SettingsTraces, ASettingsClientIsRefusedBeforeThePerformedClientAndWhenIt
     EXPECT_THAT(takeFatals(), ElementsAre(refusal, refusal));
     EXPECT_THAT(client->take(), IsEmpty());
     control->releaseKselPerformedServer();
+
+    control->getAutoGradationAdjustmentSettingsServer()->registerAutoGradationAdjustmentSettingsClient(
+        nullptr, "");
+    EXPECT_THAT(takeFatals(),
+                ElementsAre(isIllegalCall("::register_auto_gradation_adjustment_settings_client")));
+    control->releaseAutoGradationAdjustmentPerformedServer();
+
+    control->registerManualShadingCorrectionSettingsClient(nullptr);
+    EXPECT_THAT(takeFatals(),
+                ElementsAre(isIllegalCall("::register_manual_shading_correction_settings_client")));
 }
 
 // The calibration state of KSEL.

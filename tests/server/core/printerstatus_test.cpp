@@ -56,6 +56,15 @@ TEST_F(PrinterStatus, PrepareSendsTheInitialUpdatesOfTheConfiguredDevice) {
     EXPECT_FALSE(status().getEngineHighVolumeStackingMode());
 }
 
+TEST_F(PrinterStatus, PrepareLeavesHighVolumeStackingOnWhereTheDeviceHasIt) {
+    status().setEngineHighVolumeStackingMode(true);
+    registerAndConnect();
+    lifecycle.perform(Step::prepare);
+
+    EXPECT_THAT(client.finishing->take(), Contains("high volume true"));
+    EXPECT_TRUE(status().getEngineHighVolumeStackingMode());
+}
+
 TEST_F(PrinterStatus, TheFirstStateIsReportedWhateverItIsAndPrepareDoesNotOverruleIt) {
     registerAndConnect();
     power(Epci::EngineState::standby);

@@ -2,6 +2,8 @@
 #include "simulator/connector.h"
 #include "simulator/powercontrol.h"
 #include "tests/server/core/moduletest.h"
+#include "tests/server/core/statusclients.h"
+#include "vek/zarpi.h"
 
 namespace vek::test {
 namespace {
@@ -40,6 +42,19 @@ TEST_F(Module, HandsOutItsSiblingsAndReportsAMissingOne) {
     EXPECT_TRUE(server->getPrinterErrorServer(0) && server->getScannerErrorServer(0) &&
                 server->getPrinterBillingCounterServer(0) && server->getScannerBillingCounterServer(0) &&
                 server->getColorCalibrationServer(0) && server->getConsumableBlacklistServer(0));
+}
+
+TEST_F(Module, ConfirmsEveryStepWithoutThePlatformServicesThatMayBeAbsent) {
+    platform::install<systemconfig::ISystemConfig>(nullptr);
+    platform::install<ruxi::IRux>(nullptr);
+    platform::install<Epci::IEnginePowerControlManager>(nullptr);
+    platform::install<zarpi::IZarp>(nullptr);
+    const Follower client(*server);
+
+    for (const Step step :
+         {Step::registration, Step::connect, Step::prepare, Step::stop, Step::disconnect, Step::terminate}) {
+        EXPECT_NO_THROW(lifecycle.perform(step));
+    }
 }
 
 TEST_F(Module, TellsTheConnectorOfEveryShutdown) {

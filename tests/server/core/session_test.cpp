@@ -317,6 +317,9 @@ TEST_F(MaintenanceCounters, AResetIsRecordedOnlyIfTheEngineHasDoneItWhateverTheT
                     ElementsAre(request, request, "counter set " + reset.unit + " " + reset.name + " 0"));
         EXPECT_THAT(takeTraces("Failed"), ElementsAre("Failed to reset " + reset.failureTrace + " counter"));
         EXPECT_THAT(takeFatals(), ElementsAre(reset.wrongTriggerReport));
+
+        counters->setMaintenanceCounter(reset.mri, "SomeOtherName", reset.trigger);
+        EXPECT_THAT(responder().received("counter reset"), testing::SizeIs(2)) << reset.mri;
     }
 }
 

@@ -151,15 +151,25 @@ TEST_F(EngineEvents, AModuleThatIsMissingAfterAnUpgradeGetsItsFilesInTheNext) {
     EXPECT_EQ(verdictOn(""), "required");
     EXPECT_THAT(diagnostics(), ElementsAre("Module FIN-MAIN missing after upgrade"));
     EXPECT_THAT(upgrade(), ElementsAre(optionFile));
+    EXPECT_EQ(verdictOn("VERSION FIN-MAIN = V100"), "not required") << "It is back";
 
-    // Other firmware withdraws the request, and so does stopUpgrade.
-    service->prepareFirmware(R"(G:\other)", xtmi::SwdlUpgradeType::differentFiles);
-    settle();
+    // Other firmware withdraws the request, and the missing modules with it.
+    verdictOn("");
+    engine().zarp().setModuleInformation("TGMNAME R617\n");
+    writeFile(R"(G:\other\R617\FIN-XXxxV101-MAIN.bin)", "");
+    service->prepareFirmware(R"(G:\other\R617)", xtmi::SwdlUpgradeType::differentFiles);
+    swdl->forceSwdlUnconditional();
+    EXPECT_THAT(reports(), Contains(HasSubstr("Associated module not reported present")));
     EXPECT_EQ(verdictOn(""), "not required");
+
+    // So does stopUpgrade: what the engine reports after it is what the next upgrade is held against.
     verdictOn("VERSION FIN-MAIN = V100");
     upgrade();
     power().stopUpgrade();
     EXPECT_EQ(verdictOn(""), "not required");
+    verdictOn("VERSION FIN-MAIN = V100");
+    upgrade();
+    EXPECT_EQ(verdictOn(""), "required");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/server/service/upgradetest.h"
 #include "tests/support/filefaults.h"
 #include "vek/platform/paths.h"
+#include "zarps/versioning/code/src/fwversioning.h"
 
 namespace vek::test {
 namespace {
@@ -405,6 +406,18 @@ TEST_F(FirmwareUpgrade, TheEstimateCountsGigabytesAndThePercentageFollowsIt) {
     EXPECT_EQ(percentageAfter(13974), 90);
     prepare(stick);
     EXPECT_EQ(swdlClient->percentage, 0);
+}
+
+using UpgradeWithoutABundle = ServiceTest;
+
+TEST_F(UpgradeWithoutABundle, ReadsFileNamesByTheProductsAbbreviations) {
+    dvcprx::vorn::FWVersioning::setVQDTGMNAME("");  // An earlier test of this process may have set it.
+    writeTree(stick, {{"R617-USenV102-LANG.bin", ""}});
+    service->prepareFirmware(stick, SwdlUpgradeType::differentFiles);
+    service->checkEngineModeAndStartFirmwareUpgradeIfRequired();
+    settle();
+
+    EXPECT_THAT(responder().received("zarp firmware"), ElementsAre(HasSubstr("LANG")));
 }
 
 }  // namespace

@@ -74,6 +74,20 @@ TEST_F(ServiceAlone, FailsWhatNeedsZarpBeforeItIsConnected) {
                 ElementsAre("0 BACKUP 2 2", "1 RESTORE 2 2", "2 format 0 0", "2 FORMAT 2 2"));
 }
 
+TEST_F(ServiceAlone, AbandonsPreparedFirmwareWithoutZarp) {
+    platform::install<zarpi::IZarp>(nullptr);
+    writeFile(R"(G:\R617\R617-XXxxV100-BELT.bin)", "");
+    const auto service = std::make_shared<Service>();
+    const auto client = std::make_shared<SwdlClient>();
+    service->connect();
+    service->registerSwdlClient(client);
+    service->prepareFirmware(R"(G:\R617)", xtmi::SwdlUpgradeType::differentFiles);
+    service->forceSwdlUnconditional();
+
+    EXPECT_THAT(client->calls.take(), ElementsAre("busy 0 R617 0", "busy 0 R617 1", "idle 0 R617 2"));
+    EXPECT_THAT(responder().received("upgrade"), ElementsAre("upgrade abandoned"));
+}
+
 TEST_F(ServiceAlone, IsNeitherKeptAliveNorReachedByAnAnswerThatIsDue) {
     auto service = std::make_shared<Service>();
     const std::weak_ptr<Service> watch = service;
@@ -92,6 +106,7 @@ TEST_F(ServiceClients, HearOnceForEachRegistrationUntilTheModuleStops) {
     session->getServiceServer(nullptr);
     EXPECT_EQ(session->getSwdlServer(nullptr)->getProductName(), "R617");
     EXPECT_EQ(server->createServerSession("other")->getServiceServer(client), service);
+    engine().firmware().print("A line for the software-download clients");
     engine().status().printerClients.tell(&IPrinterStatusClient::serviceModeChanged, true);
     EXPECT_THAT(heard(), ElementsAre("serviceModeChanged true", "serviceModeChanged true"));
     EXPECT_THAT(

@@ -129,6 +129,12 @@ TEST_F(KselChain, EachRequestIsOneMessageAndEndsInItsResultOrItsFailure) {
     EXPECT_TRUE(engine().ksel().isOn());
 }
 
+TEST_F(KselChain, AnyReplyToAWriteIsASuccess) {
+    engine().vorn().replyToNext(VornAnswer(simulator::Bytes(2)));
+    state->turnOnKsel();
+    EXPECT_THAT(calls(), ElementsAre("kselTurnedOn"));
+}
+
 TEST_F(KselChain, ARegistrationFillsItsSlotForThisRunAndTheNext) {
     state->createKselMedium(silk(), tray, 2);
     settle();
