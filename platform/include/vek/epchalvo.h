@@ -13,7 +13,7 @@ class IFirmwareUpgradeControl : public iface::IReference {
 public:
     /// The outcome of a comparison of the engine's firmware with the controller's.
     virtual void upgradeRequired(bool required) = 0;
-    /// An upgrade has ended before all its files were sent.
+    /// An upgrade has ended before the engine had all its files, or a reset has made the engine lose them.
     virtual void upgradeAbandoned() = 0;
 };
 

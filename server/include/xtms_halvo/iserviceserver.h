@@ -29,9 +29,11 @@ public:
     virtual void registerServiceClient(std::shared_ptr<iface::xtmi::IServiceClient> client) = 0;
     virtual void registerSwdlClient(std::shared_ptr<iface::xtmi::ISwdlClient> client) = 0;
 
-    /// The engine power connector is told the outcome. Without firmware on the controller it is "no".
+    /// The engine power connector is told the outcome. Without firmware on the controller it is "no", and so
+    /// it is with manual firmware on the engine. Otherwise, versions that cannot be read make it "yes".
     virtual void checkUpgradeRequired() = 0;
-    /// Sends the engine those files of the controller's bundle that it does not have yet.
+    /// Sends the engine those files of the controller's bundle that it does not have yet. If the bundle
+    /// cannot be prepared, or a transfer is under way, the engine is asked nothing.
     virtual void startUpgrade() = 0;
     /// Withdraws the request of `startUpgrade`. A transfer that is under way goes on.
     virtual void stopUpgrade() = 0;

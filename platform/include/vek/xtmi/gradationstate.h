@@ -29,9 +29,8 @@ public:
 /// The state side of auto gradation adjustment, for one client: the three slots and their media.
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
-/// unless the client unregisters first; until the registration is confirmed, it may be dropped. The server
-/// and its client are kept alive until the client unregisters. A server takes only one registration in its
-/// life.
+/// unless the client unregisters first; without a client it is dropped. The server and its client are kept
+/// alive until the client unregisters; a new registration has to wait until that is confirmed.
 class IAutoGradationAdjustmentStateServer {
 public:
     virtual void registerAutoGradationAdjustmentStateClient(

@@ -1,7 +1,8 @@
 #pragma once
 
 /// Service work and software download. The servers may be called from any thread and return at once. All
-/// clients hear the outcome of everyone's requests, on the server's thread, until the module stops.
+/// clients hear the outcome of everyone's requests, on the server's thread, until the module stops. What a
+/// client throws becomes a fatal entry, and the work goes on.
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,7 @@ public:
     virtual void generateEngineReports() = 0;
     /// Answered by `engineReportsListed`.
     virtual void listEngineReportsRequest() = 0;
-    /// Copies a report into the controller's report folder.
+    /// Copies a report, named in any letter case, into the controller's report folder.
     virtual void getEngineReport(const std::string& file, const std::string& unused) = 0;
     /// As `ISwdlServer::forceSwdlUnconditional`.
     virtual void checkEngineModeAndStartFirmwareUpgradeIfRequired() = 0;
@@ -36,10 +37,16 @@ public:
     /// name. While firmware is being transferred, the call is ignored.
     virtual void prepareFirmware(const std::string& folder, SwdlUpgradeType type) = 0;
     virtual void restartEngine() = 0;
-    /// Also ends an upgrade cycle, without a report.
+    /// Also ends an upgrade cycle, without a report. A transfer that is under way is abandoned at its next
+    /// reply, as after the engine's own reset: no further file is sent, and the engine is not restarted.
     virtual void resetEngine() = 0;
+
+    // These three run one at a time, in the order asked, each whatever came of the one before: format only
+    // once the backup has reported success. A backup or restore fails before it moves a file if the engine's
+    // information does not arrive intact, or lists two names that differ only by case.
+
     /// Copies the data files of the engine's current mode to the controller. The earlier backup stays until
-    /// the new one is whole. Backups and restores run one after the other, in the order of their requests.
+    /// the new one is whole.
     virtual void backupEngineData() = 0;
     /// Sends back those of the files that the backup holds; it fails if that is none of them.
     virtual void restoreEngineData() = 0;

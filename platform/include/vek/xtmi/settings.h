@@ -31,7 +31,8 @@ std::string ToString(const SettingKeys& keys);
 std::string ToString(const SettingItems& items);
 
 /// Works on the caller's thread. A key that is not supported gives a fatal entry; the other keys of the same
-/// call are still served.
+/// call are still served. Writes from several threads reach the finishing clients in the order in which they
+/// took effect.
 class ISettings {
 public:
     /// One item for each key, in order; an empty one for a key that is not supported.
