@@ -14,9 +14,8 @@ ModuleLibrary::ModuleLibrary(const boost::filesystem::path& file)
     if (handle_ == nullptr) {
         throw Failure(dlerror());
     }
-    using EntryPoint = iface::mosk::IModule*(const std::string&);
-    if (auto* const getMoskModule = reinterpret_cast<EntryPoint*>(dlsym(handle_, "GetMoskModule"))) {
-        module_ = getMoskModule("XTMS_SERVER Module");
+    if (void* const entryPoint = dlsym(handle_, iface::mosk::entryPointName)) {
+        module_ = reinterpret_cast<iface::mosk::EntryPoint*>(entryPoint)("XTMS_SERVER Module");
     }
     if (module_ == nullptr) {
         throw Failure(file_ + " does not hold the module");

@@ -17,6 +17,9 @@ const std::shared_ptr<Server> server = [] {
 
 }  // namespace
 
+// Declared by its type, so that the compiler holds the definition to what hosts expect.
+extern "C" vek::iface::mosk::EntryPoint GetMoskModule;
+
 extern "C" vek::iface::mosk::IModule* GetMoskModule(const std::string& name) {
     return vek::iface::mosk::Module::GetModule(name);
 }

@@ -27,6 +27,11 @@ public:
     virtual void terminateModule() = 0;
 };
 
+/// The one function that a module's library exports, with C linkage: the module of this name, or null. The
+/// argument is a `std::string`, so cast what `dlsym` yields to `EntryPoint*` and nothing else.
+using EntryPoint = IModule*(const std::string& name);
+inline constexpr const char* entryPointName = "GetMoskModule";
+
 /// The steps that end with a confirmation.
 enum class Step { registration, connect, prepare, stop, disconnect, terminate };
 
