@@ -367,7 +367,7 @@ TEST_F(FirmwareUpgrade, SafeModeWaitsForTheResetKeyUnlessABootromErrorCausedIt) 
     EXPECT_THAT(heard(), testing::Each("downloadModeChanged 2"));
 }
 
-TEST_F(FirmwareUpgrade, AnEngineWhoseInformationNeverComesEndsTheCycle) {
+TEST_F(FirmwareUpgrade, AnEngineThatGivesUpOnRepeatedRequestsForDownloadModeEndsTheCycle) {
     engine().zarp().claimInfo("");
     power().startUpgrade();
     EXPECT_EQ(reports().back(), "| KORVAlight: Upgrade cycle finished");
