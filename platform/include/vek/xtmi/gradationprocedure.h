@@ -43,8 +43,8 @@ public:
 };
 
 /// Runs the procedures of auto gradation adjustment for one client. A slot is 1 to 3, a chart 1 to 4, a
-/// process speed 0 to 2, a level or an init procedure 0 or 1, a procedure type 0 (sensor-based) or 1
-/// (scanner-based). Sheet sizes are in tenths of a millimetre; `jobBlockField1` is the job's sheet count.
+/// level or an init procedure 0 or 1, a procedure type 0 (sensor-based) or 1 (scanner-based). For trays,
+/// sheets and process speeds, see "vek/xtmi/chartjob.h".
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
 /// unless the client unregisters first; without a client it is dropped. The server and its client are kept

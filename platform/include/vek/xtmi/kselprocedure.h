@@ -28,7 +28,8 @@ public:
     virtual ~IKselProcedureClient() = default;
 };
 
-/// Runs the KSEL procedures for one client. A slot is 1 to 3; sheet sizes are in tenths of a millimetre.
+/// Runs the KSEL procedures for one client. A slot is 1 to 3. For trays and sheets, see
+/// "vek/xtmi/chartjob.h".
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
 /// unless the client unregisters first; without a client it is dropped. The server and its client are kept

@@ -24,7 +24,7 @@ public:
 };
 
 /// Measures where the image lands on a medium, for one client. A sheet is 1 to 10 and a position on it 1 to
-/// 4; sheet sizes are in tenths of a millimetre; `jobBlockField1` is the job's sheet count.
+/// 4. For the other arguments of a job, see "vek/xtmi/chartjob.h".
 ///
 /// Operations may be called from any thread and return at once. A request ends in its result or its failure,
 /// unless the client unregisters first; without a client it is dropped. The server and its client are kept

@@ -5,15 +5,19 @@
 
 namespace vek::iface::xtmi {
 
-/// The engine's notifications of the shading correction procedure; their meaning is the engine's. They come
-/// on a thread of the engine connector, which they must not block. The session may be released from within
-/// one.
+/// The engine's notifications of the shading correction procedure; the module only passes them on. Their
+/// meaning is the engine's, and is given here as the simulated engine has it. They come on a thread of the
+/// engine connector, which they must not block. The session may be released from within one.
 class IShadingCorrectionSessionClient {
 public:
+    /// The chart is printed, and ready to be measured. It answers `startProcedure` and `proceedProcedure`.
     virtual void shadingCorrectionNotification0() = 0;
+    /// The correction is stored: `storeAndFinish` has succeeded.
     virtual void shadingCorrectionNotification1() = 0;
     /// Never called.
     virtual void shadingCorrectionNotification2() = 0;
+    /// The procedure has ended without a correction: the chart could not be printed, the values were not
+    /// stored, or it was cancelled.
     virtual void shadingCorrectionNotification3() = 0;
     virtual ~IShadingCorrectionSessionClient() = default;
 };
