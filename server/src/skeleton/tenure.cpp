@@ -5,8 +5,10 @@
 namespace vek::dvcprx::xtms_halvo {
 namespace {
 
-// A plain pointer: a thread-local object with a destructor would keep the library from unloading.
-thread_local const Tenure* tenureOfThisThread = nullptr;
+// A plain pointer: a thread-local object with a destructor would keep the library from unloading. It lies
+// in the threads' static storage, since the sanitizers of g++ 12 misread the bounds of a loaded library's
+// dynamic storage, and now and then crash on them.
+[[gnu::tls_model("initial-exec")]] thread_local const Tenure* tenureOfThisThread = nullptr;
 
 }  // namespace
 
