@@ -120,6 +120,18 @@ TEST_F(Zip, RefusesAMissingOrDamagedArchive) {
         writeFile(archive, damaged);
         expectRefused();
     }
+
+    // An entry that holds more than it declares is refused before it can fill the disk.
+    writeFile(archive, declaringSize(9));
+    std::uint64_t bytesWritten = 0;
+    const FileInterception byteByByte([&bytesWritten](FileStep& step) {
+        if (step.kind == FileStep::Kind::write && step.path.filename() == "a.bin") {
+            step.byteLimit = 1;
+            ++bytesWritten;
+        }
+    });
+    expectRefused();
+    EXPECT_LE(bytesWritten, 9U);
 }
 
 TEST_F(Zip, RefusesAnUnknownEncryptionOrCompressionWithoutALeak) {

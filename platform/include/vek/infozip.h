@@ -15,7 +15,8 @@ inline constexpr int zip_ok = 0;
 inline constexpr int zip_failed = 1;
 
 /// Unpacks an archive into a folder that exists. After `zip_ok` all of it is on the disk; after `zip_failed`
-/// the folder may hold a part of it. Nothing is ever written outside the folder.
+/// the folder may hold a part of it. Nothing is ever written outside the folder, and no file grows beyond the
+/// size that the archive gives for it.
 ///
 /// An archive fails if an entry is a symbolic link, has a bad checksum or size, has contents under the name
 /// of a folder, lies more than 64 folders deep, or has a name that would lead out of the folder; without
