@@ -279,8 +279,9 @@ TEST_F(FirmwareUpgrade, AResetDuringATransferAbandonsItAtTheNextReplyAndANewTryC
         std::string file;
     } openRequests[] = {
         {"zarp firmware", 0, newerInTheSample.front()},
-        {"zarp firmware", 4, newerInTheSample.back()},
         {"zarp info", 1, "R617"},
+        // Last, so that the new try below must send again the files that the reset during the last one lost.
+        {"zarp firmware", 4, newerInTheSample.back()},
     };
     for (const auto& reset : resets) {
         for (const auto& [request, skip, file] : openRequests) {
