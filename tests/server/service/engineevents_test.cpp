@@ -170,6 +170,12 @@ TEST_F(EngineEvents, AModuleThatIsMissingAfterAnUpgradeGetsItsFilesInTheNext) {
     verdictOn("VERSION FIN-MAIN = V100");
     upgrade();
     EXPECT_EQ(verdictOn(""), "required");
+
+    // Asked for again at once, an upgrade is held against nothing: the earlier report went with the request.
+    verdictOn("VERSION FIN-MAIN = V100");
+    power().stopUpgrade();
+    upgrade();
+    EXPECT_EQ(verdictOn(""), "not required");
 }
 
 }  // namespace
