@@ -54,7 +54,8 @@ struct UpgradeData {
     std::int32_t upgradeDuration = 0;
 
     // The transfer
-    /// From its start to its last reply. Engine events may end the cycle meanwhile, but not the transfer.
+    /// From its start to its last reply, which after a reset of the engine is the next one. Other engine
+    /// events may end the cycle meanwhile, but not the transfer.
     bool transferRunning = false;
     /// The engine was reset since the latest transfer started, and so has lost the files sent before.
     bool resetSinceTransferStart = false;
