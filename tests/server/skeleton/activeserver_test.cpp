@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <boost/assert.hpp>
 
 #include "skeleton/activeserver.h"
@@ -76,6 +78,26 @@ TEST_F(Skeleton, AWeakCallbackWorksOnlyWhileTheServerExists) {
 
     echoOfArgument(4);
     EXPECT_THAT(client->take(), IsEmpty());
+}
+
+TEST(Tenure, HoldsOnTheThreadOfItsScopeUntilTheScopeEndsAndThenTheEnclosingOneHoldsAgain) {
+    Tenure outer;
+    Tenure inner;
+    outer.beginNext();
+    inner.beginNext();
+    const Tenure::Scope outerScope(outer);
+    {
+        const Tenure::Scope innerScope(inner);
+        const Tenure ofInner = Tenure::ofCaller();
+        inner.beginNext();
+        EXPECT_TRUE(ofInner.hasEnded());
+    }
+    const Tenure ofOuter = Tenure::ofCaller();
+    Tenure ofAnotherThread;
+    std::thread([&] { ofAnotherThread = Tenure::ofCaller(); }).join();
+    outer.beginNext();
+    EXPECT_TRUE(ofOuter.hasEnded());
+    EXPECT_FALSE(ofAnotherThread.hasEnded());
 }
 
 TEST_F(Skeleton, AnIllegalEventIsReportedAndNotPosted) {
