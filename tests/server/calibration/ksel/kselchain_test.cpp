@@ -286,6 +286,11 @@ TEST_F(KselChain, AClientCanLeaveThoughTheFactoryHasYieldedNoServer) {
         const ThreadShortage shortage(missing);
         procedures->registerKselProcedureClient(client);
         state->registerKselStateClient(client, "test");
+        responder().forgetReceived();
+        state->turnOnKsel();
+        procedures->selectKselCalibrationSlot(1);
+        settle();
+        EXPECT_THAT(responder().received(), IsEmpty()) << "The earlier engine-side servers are let go";
         leave();
 
         EXPECT_THAT(calls(), testing::UnorderedElementsAre("kselProcedureClientUnregistered",
