@@ -59,7 +59,9 @@ std::vector<std::shared_ptr<Channel::Session>> Channel::sessions() const {
 
 void Channel::setConnection(bool connected) {
     responder_.post([this, connected] {
-        connected_ = connected;
+        if (std::exchange(connected_, connected) != connected) {
+            ++connectionNumber_;
+        }
         for (const auto& session : sessions()) {
             reportConnectionTo(*session);
         }

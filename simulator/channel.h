@@ -58,6 +58,9 @@ protected:
     Responder& responder() const { return responder_; }
     /// For the engine's thread.
     bool isConnected() const { return connected_; }
+    /// Changes with each loss and each return of the connection. Safe from any thread; a change counts
+    /// from when the engine's thread has made it.
+    unsigned connectionNumber() const { return connectionNumber_; }
 
     void open(const std::shared_ptr<Session>& session);
     std::vector<std::shared_ptr<Session>> sessions() const;
@@ -69,6 +72,7 @@ private:
     Responder& responder_;
     const std::string name_;
     bool connected_ = true;
+    std::atomic<unsigned> connectionNumber_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::weak_ptr<Session>> sessions_;
 };

@@ -290,9 +290,11 @@ void Vorn::receive(const VornMessage& message, bool sessionOpen,
                    std::shared_ptr<vorni::IMessageResult> result) {
     Service service = serviceFor(message);
     responder().answer(
-        std::move(service.line), [this, serve = std::move(service.serve), payload = message.bytes,
-                                  sessionOpen, result = std::move(result)](Treatment treatment) {
-            if (const Reply reply = sessionOpen && isConnected() ? serve(treatment, payload) : Reply()) {
+        std::move(service.line),
+        [this, serve = std::move(service.serve), payload = message.bytes, sessionOpen,
+         sentOn = connectionNumber(), result = std::move(result)](Treatment treatment) {
+            const bool sameConnection = isConnected() && connectionNumber() == sentOn;
+            if (const Reply reply = sessionOpen && sameConnection ? serve(treatment, payload) : Reply()) {
                 result->replyReceived(std::make_shared<VornAnswer>(*reply));
             } else {
                 result->messageFailed();

@@ -47,7 +47,8 @@ private:
 /// the other parts, in their constructors. Their functions run on the engine's thread, and only for a message
 /// that is treated normally.
 ///
-/// A message that nobody has added, or that is malformed, has the line "vorn unknown ..." and fails.
+/// A message that nobody has added, or that is malformed, has the line "vorn unknown ..." and fails. So does
+/// one that is answered after the connection on which it was sent has been lost, and it is not carried out.
 class Vorn final : public vorni::IVorn, public Channel {
 public:
     using Path = std::vector<std::uint16_t>;

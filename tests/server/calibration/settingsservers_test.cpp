@@ -587,21 +587,26 @@ TEST_F(KselCalibration, ARequestThatTheConnectionDoesNotOutlastGivesWayToTheStor
         {"vorn write ksel on 0", [&] { client->kselServer->resetKselCalibration(); }},
         {"vorn write ksel on 1", [&] { control->kselCalibrationPerformed(1); }},
     };
-    for (const auto& [held, request] : requests) {
-        SCOPED_TRACE(held);
-        responder().treatNext(held, Treatment::hold);
-        request();
-        // The answer is still overdue after a second loss, which finds no request under way.
-        for (int loss = 0; loss < 2; ++loss) {
+    const Lines updates = slots + Lines{storedState};
+    const std::array<simulator::Channel*, 2> channels = {&engine().accessor(), &engine().vorn()};
+    for (simulator::Channel* channel : channels) {
+        const bool vorn = channel == channels[1];
+        for (const auto& [held, request] : requests) {
+            SCOPED_TRACE(testing::Message() << held << ", vorn " << vorn);
+            responder().treatNext(held, Treatment::hold);
+            request();
+            // Without VORN lost, the answer is still overdue after a second loss, which finds none under way.
+            for (int loss = 0; loss < 2; ++loss) {
+                settle();
+                channel->drop();
+                channel->reconnect();
+            }
             settle();
-            engine().accessor().drop();
-            engine().accessor().reconnect();
-        }
-        settle();
-        ASSERT_TRUE(responder().releaseHeld());
+            ASSERT_TRUE(responder().releaseHeld());
 
-        EXPECT_EQ(client->take(), slots + Lines{storedState});
-        EXPECT_TRUE(engine().ksel().isOn());
+            EXPECT_EQ(client->take(), vorn ? updates + updates : updates);
+            EXPECT_TRUE(engine().ksel().isOn());
+        }
     }
 }
 
