@@ -107,6 +107,7 @@ void Server::registerModule() {
 
     post([this](InnerData& data) {
         data.phase = Phase::serving;
+        addContainer(service_);
         data.systemConfig = systemconfig::ISystemConfig::Connect();
         data.configurationEntry = data.systemConfig ? data.systemConfig->getEntry(componentName) : nullptr;
         exchange(&OuterData::highVolumeStackingSupported,
@@ -122,7 +123,6 @@ void Server::connectModule() {
         exchange(&OuterData::moduleEntry, data.rux ? data.rux->getEntry(componentName) : nullptr);
 
         service_->connect();
-        addContainer(service_);
 
         data.powerControlManager = Epci::IEnginePowerControlManager::Connect();
         if (data.powerControlManager) {

@@ -139,14 +139,20 @@ TEST_F(ServiceClients, HearNoAnswerThatComesAfterTheStop) {
 
 TEST_F(ServiceClients, AreNotKeptIfTheyRegisterDuringOrAfterTheStop) {
     const auto swdlClient = std::make_shared<SwdlClient>();
-    lifecycle.begin(Step::stop);
-    for (const char* moment : {"during", "after"}) {
+    const auto expectNotKept = [&](const char* moment) {
         session->getServiceServer(client);
         session->getSwdlServer(swdlClient);
         settle();
         EXPECT_EQ(client.use_count(), 1) << moment;
         EXPECT_EQ(swdlClient.use_count(), 1) << moment;
-    }
+    };
+    lifecycle.begin(Step::stop);
+    expectNotKept("during");
+    expectNotKept("after");
+
+    lifecycle.perform(Step::registration);
+    lifecycle.perform(Step::stop);
+    expectNotKept("after a stop that came before the connect step");
 }
 
 TEST_F(ServiceClients, GetNothingFromAConnectorWithoutAServiceObject) {
