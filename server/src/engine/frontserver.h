@@ -34,7 +34,7 @@ protected:
         Peers& peers = peers_.get();
         peers.client = std::move(client);
         peers.engine.reset();
-        this->forgetRequests();
+        this->beginNextTenure();
         peers.engine = std::invoke(newServer, mfpi::IMfpServer::Connect());
         if (peers.engine) {
             const Tenure::Scope scope(this->tenure());
@@ -56,7 +56,7 @@ protected:
     void detach(void (Client::*unregistered)()) {
         Peers& peers = peers_.get();
         peers.engine.reset();
-        this->forgetRequests();
+        this->beginNextTenure();
         if (const auto leaving = std::exchange(peers.client, nullptr)) {
             std::invoke(unregistered, leaving);
         }

@@ -41,8 +41,8 @@ protected:
         this->schedule(
             [this, client = std::move(client), registered, callersTenure = Tenure::ofCaller()] {
                 inner_.get().client = client;
-                this->serveFor(callersTenure);
-                this->forgetRequests();
+                this->adoptTenure(callersTenure);
+                this->beginNextTenure();
                 openSessions();
                 if (client) {
                     ((*client).*registered)();
@@ -56,7 +56,7 @@ protected:
         this->schedule(
             [this, unregistered] {
                 closeSessions();
-                this->forgetRequests();
+                this->beginNextTenure();
                 if (const auto client = std::exchange(inner_.get().client, nullptr)) {
                     ((*client).*unregistered)();
                 }
@@ -72,10 +72,12 @@ protected:
         inner_.get().session.send(request, this->bindWeakly(onReply), this->bindWeakly(onFailure));
     }
 
-    /// For a server that may get another client, whom the outcome must not reach.
+    /// As `send`, for a server that may get another client: the outcome is bound within the present tenure,
+    /// so that it cannot reach the next client.
     template <class ReplyMember, class FailureMember>
-    void sendForClient(const VornRequest& request, ReplyMember onReply, FailureMember onFailure) {
-        inner_.get().session.send(request, this->bindForClient(onReply), this->bindForClient(onFailure));
+    void sendWithinTenure(const VornRequest& request, ReplyMember onReply, FailureMember onFailure) {
+        inner_.get().session.send(request, this->bindWithinTenure(onReply),
+                                  this->bindWithinTenure(onFailure));
     }
 
     template <class EventMember>

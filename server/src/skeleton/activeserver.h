@@ -71,17 +71,17 @@ protected:
         const Event event(typeid(Server), operation);
         event.traceReceived();
         activeObject_->post([self = this->shared_from_this(), event, work = std::move(work)]() mutable {
-            const Tenure::Scope scope(self->servedTenure_);
+            const Tenure::Scope scope(self->adoptedTenure_);
             event.traceProcessing();
             work();
             event.traceProcessed();
         });
     }
 
-    /// As `schedule`, for an answer or an event that is meant for a client. The work is left out if the
-    /// caller's tenure has ended by then.
+    /// As `schedule`, for an answer or an event that is meant for a client: the work belongs to the caller's
+    /// tenure, and is left out if that has ended by then.
     template <class Work>
-    void scheduleAnswer(Work work, std::string_view operation = __builtin_FUNCTION()) {
+    void scheduleWithinTenure(Work work, std::string_view operation = __builtin_FUNCTION()) {
         schedule(
             [tenure = Tenure::ofCaller(), work = std::move(work)] {
                 if (!tenure.hasEnded()) {
@@ -95,12 +95,12 @@ protected:
     /// an operation of the client or, for one with several arguments, a function that takes the client.
     template <class Call>
     void toClient(Call call, std::string_view operation = __builtin_FUNCTION()) {
-        scheduleAnswer(relay(&Server::client, std::move(call)), operation);
+        scheduleWithinTenure(relay(&Server::client, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
     void toClient(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
-        scheduleAnswer(relay(&Server::client, std::move(call), std::move(argument)), operation);
+        scheduleWithinTenure(relay(&Server::client, std::move(call), std::move(argument)), operation);
     }
 
     /// Posts a call of the engine-side server, which is dropped if there is none by then.
@@ -121,9 +121,10 @@ protected:
     }
 
     /// As `bindWeakly`, for the answer to a client's request on a server that may get another client. The
-    /// member is called for the present tenure, and must post its work as an answer. For posted work only.
+    /// member is called within the present tenure, and must post its work with `scheduleWithinTenure`. For
+    /// posted work only.
     template <class Member>
-    auto bindForClient(Member member) {
+    auto bindWithinTenure(Member member) {
         return [tenure = tenure_, call = bindWeakly(member)](const auto&... answer) {
             const Tenure::Scope scope(tenure);
             call(answer...);
@@ -132,13 +133,14 @@ protected:
 
     // These three are for posted work only too.
 
-    /// For whenever a client comes or goes.
-    void forgetRequests() { tenure_.beginNext(); }
+    /// Ends the present tenure, so that what was asked for in it is dropped; for whenever a client comes or
+    /// goes.
+    void beginNextTenure() { tenure_.beginNext(); }
     /// That of this server's present client.
     const Tenure& tenure() const { return tenure_; }
-    /// For a server whose client is itself a server: what it tells from now on, it tells for this tenure
-    /// there.
-    void serveFor(Tenure clientsTenure) { servedTenure_ = std::move(clientsTenure); }
+    /// For a server whose client is itself a server: the posted work of this server runs within
+    /// `clientsTenure` from now on, so that what it tells is dropped there once that tenure has ended.
+    void adoptTenure(Tenure clientsTenure) { adoptedTenure_ = std::move(clientsTenure); }
 
     /// The whole body of an operation that this server must never receive.
     static void illegalEvent(std::string_view operation = __builtin_FUNCTION()) {
@@ -157,7 +159,7 @@ private:
 
     const std::shared_ptr<ao::IActiveObject> activeObject_;
     Tenure tenure_;
-    Tenure servedTenure_;
+    Tenure adoptedTenure_;
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

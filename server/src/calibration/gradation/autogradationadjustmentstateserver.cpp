@@ -35,7 +35,7 @@ void AutoGradationAdjustmentStateServer::registerAutoGradationAdjustmentStateCli
 }
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentClientRegistered() {
-    scheduleAnswer([this] {
+    scheduleWithinTenure([this] {
         InnerData& inner = inner_.get();
         const auto earlyRequests = std::exchange(inner.earlyRequests, std::nullopt);
         inner.engineServer = mfpi::IMfpServer::Connect()->newEngineServer();
@@ -100,8 +100,8 @@ void AutoGradationAdjustmentStateServer::createAutoGradationAdjustmentMedium(con
     schedule([=, this] {
         if (client()) {
             mediaConnector()->createCalibrationMedium(
-                medium, first, kind, second, bindForClient(&Self::autoGradationAdjustmentMediumCreated),
-                bindForClient(&Self::failedToCreateAutoGradationAdjustmentMedium));
+                medium, first, kind, second, bindWithinTenure(&Self::autoGradationAdjustmentMediumCreated),
+                bindWithinTenure(&Self::failedToCreateAutoGradationAdjustmentMedium));
         }
     });
 }
@@ -112,8 +112,8 @@ void AutoGradationAdjustmentStateServer::useAutoGradationAdjustmentMedium(const 
     schedule([=, this] {
         if (client()) {
             mediaConnector()->useCalibrationMedium(
-                medium, first, kind, second, bindForClient(&Self::autoGradationAdjustmentMediumInUse),
-                bindForClient(&Self::failedToUseAutoGradationAdjustmentMedium));
+                medium, first, kind, second, bindWithinTenure(&Self::autoGradationAdjustmentMediumInUse),
+                bindWithinTenure(&Self::failedToUseAutoGradationAdjustmentMedium));
         }
     });
 }
@@ -124,8 +124,8 @@ void AutoGradationAdjustmentStateServer::unuseAutoGradationAdjustmentMedium(cons
     schedule([=, this] {
         if (client()) {
             mediaConnector()->unuseCalibrationMedium(
-                medium, first, kind, second, bindForClient(&Self::autoGradationAdjustmentMediumUnused),
-                bindForClient(&Self::failedToUnuseAutoGradationAdjustmentMedium));
+                medium, first, kind, second, bindWithinTenure(&Self::autoGradationAdjustmentMediumUnused),
+                bindWithinTenure(&Self::failedToUnuseAutoGradationAdjustmentMedium));
         }
     });
 }
@@ -192,14 +192,14 @@ void AutoGradationAdjustmentStateServer::inquireAutoGradationAdjustmentSlot(std:
 }
 
 void AutoGradationAdjustmentStateServer::scannerInfoInquired(bool present) {
-    scheduleAnswer([this, present] {
+    scheduleWithinTenure([this, present] {
         inner_.get().scannerPresence = present ? Presence::present : Presence::absent;
         inquireSensor();
     });
 }
 
 void AutoGradationAdjustmentStateServer::failedToInquireScannerInfo() {
-    scheduleAnswer([this] { inquireSensor(); });
+    scheduleWithinTenure([this] { inquireSensor(); });
 }
 
 void AutoGradationAdjustmentStateServer::inquireSensor() {
@@ -209,14 +209,14 @@ void AutoGradationAdjustmentStateServer::inquireSensor() {
 }
 
 void AutoGradationAdjustmentStateServer::sensorInfoInquired(bool present) {
-    scheduleAnswer([this, present] {
+    scheduleWithinTenure([this, present] {
         inner_.get().sensorPresence = present ? Presence::present : Presence::absent;
         inquireSlots();
     });
 }
 
 void AutoGradationAdjustmentStateServer::failedToInquireSensorInfo() {
-    scheduleAnswer([this] { inquireSlots(); });
+    scheduleWithinTenure([this] { inquireSlots(); });
 }
 
 void AutoGradationAdjustmentStateServer::sensorOperationalInquired(bool /*operational*/) {
@@ -253,7 +253,7 @@ void AutoGradationAdjustmentStateServer::inquireSlotInfo(ProcedureType type) {
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentSlotInfoInquired(
     const mfpi::AutoGradationAdjustmentSlotInfo& info) {
-    scheduleAnswer([this, info] {
+    scheduleWithinTenure([this, info] {
         if (client()) {
             takeSlotInfo(info);
         }
@@ -285,8 +285,8 @@ void AutoGradationAdjustmentStateServer::takeSlotInfo(const mfpi::AutoGradationA
     inner.slot.setRegistrationDateTime(info.getRegistrationDateTime());
     mediaConnector()->inquireCalibrationMedium(
         kind, inner.slot.getSlotIndex(), info.getMediumId(),
-        bindForClient(&Self::autoGradationAdjustmentMediumInquired),
-        bindForClient(&Self::failedToInquireAutoGradationAdjustmentSlotInfoOrMedium));
+        bindWithinTenure(&Self::autoGradationAdjustmentMediumInquired),
+        bindWithinTenure(&Self::failedToInquireAutoGradationAdjustmentSlotInfoOrMedium));
 }
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentMediumInquired(const SlotMedium& medium) {

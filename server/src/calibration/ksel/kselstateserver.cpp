@@ -69,8 +69,8 @@ void KselStateServer::createKselMedium(const xtmi::MediaInfo& medium, std::int32
     schedule([=, this] {
         if (client()) {
             mediaConnector()->createCalibrationMedium(medium, first, kind, second,
-                                                      bindForClient(&Self::kselMediumCreated),
-                                                      bindForClient(&Self::failedToCreateKselMedium));
+                                                      bindWithinTenure(&Self::kselMediumCreated),
+                                                      bindWithinTenure(&Self::failedToCreateKselMedium));
         }
     });
 }
@@ -79,8 +79,8 @@ void KselStateServer::useKselMedium(const xtmi::MediaInfo& medium, std::int32_t 
     schedule([=, this] {
         if (client()) {
             mediaConnector()->useCalibrationMedium(medium, first, kind, second,
-                                                   bindForClient(&Self::kselMediumInUse),
-                                                   bindForClient(&Self::failedToUseKselMedium));
+                                                   bindWithinTenure(&Self::kselMediumInUse),
+                                                   bindWithinTenure(&Self::failedToUseKselMedium));
         }
     });
 }
@@ -90,8 +90,8 @@ void KselStateServer::unuseKselMedium(const xtmi::MediaInfo& medium, std::int32_
     schedule([=, this] {
         if (client()) {
             mediaConnector()->unuseCalibrationMedium(medium, first, kind, second,
-                                                     bindForClient(&Self::kselMediumUnused),
-                                                     bindForClient(&Self::failedToUnuseKselMedium));
+                                                     bindWithinTenure(&Self::kselMediumUnused),
+                                                     bindWithinTenure(&Self::failedToUnuseKselMedium));
         }
     });
 }
@@ -132,7 +132,7 @@ void KselStateServer::inquireKselSlot(std::int32_t slot) {
 }
 
 void KselStateServer::kselSlotInfoInquired(const mfpi::KselSlotInfo& info) {
-    scheduleAnswer([this, info] {
+    scheduleWithinTenure([this, info] {
         InnerData& inner = inner_.get();
         if (!inner.inquiring) {
             return;
@@ -144,14 +144,14 @@ void KselStateServer::kselSlotInfoInquired(const mfpi::KselSlotInfo& info) {
         }
         inner.slot.setInUse(true);
         inner.slot.setRegistrationDateTime(info.getRegistrationDateTime());
-        mediaConnector()->inquireCalibrationMedium(kind, inner.slot.getSlotIndex(), info.getMediumId(),
-                                                   bindForClient(&Self::kselMediumInquired),
-                                                   bindForClient(&Self::failedToInquireKselSlotInfoOrMedium));
+        mediaConnector()->inquireCalibrationMedium(
+            kind, inner.slot.getSlotIndex(), info.getMediumId(), bindWithinTenure(&Self::kselMediumInquired),
+            bindWithinTenure(&Self::failedToInquireKselSlotInfoOrMedium));
     });
 }
 
 void KselStateServer::kselMediumInquired(const SlotMedium& medium) {
-    scheduleAnswer([this, medium] {
+    scheduleWithinTenure([this, medium] {
         putMedium(inner_.get().slot, medium);
         endInquiry(/*succeeded=*/true);
     });
@@ -162,7 +162,7 @@ void KselStateServer::failedToInquireKselSlotInfo() {
 }
 
 void KselStateServer::failedToInquireKselSlotInfoOrMedium() {
-    scheduleAnswer([this] { endInquiry(/*succeeded=*/false); });
+    scheduleWithinTenure([this] { endInquiry(/*succeeded=*/false); });
 }
 
 void KselStateServer::startNextInquiry() {

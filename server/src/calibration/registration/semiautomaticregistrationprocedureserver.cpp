@@ -26,9 +26,9 @@ void SemiAutomaticRegistrationProcedureServer::printSemiAutomaticRegistrationMea
     schedule([=, this] {
         const TesselStruct block = createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt,
                                                       tray, width, height, orientation, jobBlockField1);
-        sendForClient(userMessage(semiAutomaticRegistrationMeasurementChartPrintCommand(), block),
-                      &Self::printingSemiAutomaticRegistrationMeasurementCharts,
-                      &Self::failedToPrintSemiAutomaticRegistrationMeasurementCharts);
+        sendWithinTenure(userMessage(semiAutomaticRegistrationMeasurementChartPrintCommand(), block),
+                         &Self::printingSemiAutomaticRegistrationMeasurementCharts,
+                         &Self::failedToPrintSemiAutomaticRegistrationMeasurementCharts);
     });
 }
 
@@ -39,7 +39,7 @@ void SemiAutomaticRegistrationProcedureServer::scanSemiAutomaticRegistrationMeas
         const TesselStruct block =
             createTesselStruct(TesselType::semiAutomaticRegistration, std::nullopt, tray, width, height,
                                orientation, jobBlockField1, sheet);
-        sendForClient(
+        sendWithinTenure(
             userMessage(semiAutomaticRegistrationMeasurementChartScanCommand(sheet, position), block),
             &Self::scanningSemiAutomaticRegistrationMeasurementChart,
             &Self::failedToScanSemiAutomaticRegistrationMeasurementChart);
@@ -51,8 +51,8 @@ void SemiAutomaticRegistrationProcedureServer::commitMediaRegistrationParameters
     schedule([this, medium, value] {
         if (client()) {
             IXtmsHalvoConnector::getConnector()->media().commitMediaRegistrationParameters(
-                medium, value, bindForClient(&Self::mediaRegistrationParametersCommitted),
-                bindForClient(&Self::failedToCommitMediaRegistrationParameters));
+                medium, value, bindWithinTenure(&Self::mediaRegistrationParametersCommitted),
+                bindWithinTenure(&Self::failedToCommitMediaRegistrationParameters));
         }
     });
 }
