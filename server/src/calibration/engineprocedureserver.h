@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/frontserver.h"
+#include "calibration/common/frontserver.h"
 #include "engine/iengineserver.h"
 #include "vek/xtmi/engineprocedure.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/frontserver.h"
+#include "calibration/common/frontserver.h"
 #include "engine/iautogradationadjustmentserver.h"
 #include "vek/xtmi/gradationprocedure.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/frontserver.h"
+#include "calibration/common/frontserver.h"
 #include "engine/iautogradationadjustmentserver.h"
 #include "engine/iengineserver.h"
 #include "vek/persisti.h"

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/frontserver.h"
+#include "calibration/common/frontserver.h"
 #include "engine/ikselserver.h"
 #include "vek/xtmi/kselstate.h"
 
