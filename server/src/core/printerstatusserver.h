@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "skeleton/clientcall.h"
 #include "skeleton/iclientcontainer.h"
 #include "vek/ao.h"
 #include "vek/systemconfig.h"
@@ -17,7 +18,8 @@ namespace vek::dvcprx::xtms_halvo {
 class ServerSession;
 
 /// Turns the printer's events into calls of one session's printer status client and finishing client, all on
-/// "XTMS Server". The clients' own requests run on their threads.
+/// "XTMS Server". The clients' own requests run on their threads. What a client throws is a fatal entry, and
+/// the other calls go on.
 class PrinterStatusServer final : public IPrinterStatusClient,
                                   public IClientContainer,
                                   public xtmi::IPrinterStatusServer,
@@ -152,7 +154,7 @@ private:
     template <class Client, class... Parameters, class... Arguments>
     void tell(void (Client::*operation)(Parameters...), const Arguments&... arguments) {
         if (const auto& client = clientOf(operation)) {
-            std::invoke(operation, *client, arguments...);
+            callClient(*activeObject_, operation, *client, arguments...);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "skeleton/clientcall.h"
 #include "vek/trace.h"
 
 namespace vek::dvcprx::xtms_halvo {
@@ -45,20 +46,20 @@ void ScannerStatusServer::scanMediaInfoChanged(xtmi::ScanMediaInfo info) {
         return true;
     });
     if (client) {
-        client->scanMediaInfoChanged(info);
+        callClient(*activeObject_, &xtmi::IScannerStatusServerClient::scanMediaInfoChanged, *client, info);
     }
 }
 
 void ScannerStatusServer::adfCoverStateChanged(xtmi::AdfCoverState state) {
     if (const auto client = clientIfNew([](OuterData&) { return true; })) {
-        client->adfCoverStateChanged(state);
+        callClient(*activeObject_, &xtmi::IScannerStatusServerClient::adfCoverStateChanged, *client, state);
     }
 }
 
 void ScannerStatusServer::scannerEngineStateChanged(xtmi::ScanEngineState state) {
     if (const auto client = clientIfNew(
             [state](OuterData& data) { return std::exchange(data.engineState, state) != state; })) {
-        client->scanEngineStateChanged(state);
+        callClient(*activeObject_, &xtmi::IScannerStatusServerClient::scanEngineStateChanged, *client, state);
     }
 }
 

@@ -14,7 +14,8 @@ namespace vek::dvcprx::xtms_halvo {
 class ServerSession;
 
 /// Passes the scanner's status on to one client, leaving out what the client knows already. It works on the
-/// thread that reports, and never holds the lock while it calls the client.
+/// thread that reports, and never holds the lock while it calls the client. What the client throws is a fatal
+/// entry on "XTMS Server".
 class ScannerStatusServer final : public std::enable_shared_from_this<ScannerStatusServer>,
                                   public IScannerStatusClient,
                                   public IClientContainer,

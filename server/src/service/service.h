@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <list>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "service/replysinks.h"
 #include "service/upgradedata.h"
 #include "skeleton/activeserver.h"
+#include "skeleton/clientcall.h"
 #include "skeleton/iclientcontainer.h"
 #include "vek/systemconfig.h"
 #include "vek/xtmi/service.h"
@@ -151,16 +151,10 @@ private:
     bool requestInfo(const std::string& name, void (Service::*member)(const std::string&));
 
     /// Calls `callback` on every client of the list, which is a copy since a client may register another.
-    /// What a client throws must not cut the step short, so it is left to the active object to report
-    /// afterwards.
     template <class Client, class Callback, class Argument>
     void tell(std::list<std::shared_ptr<Client>> clients, Callback callback, const Argument& argument) {
         for (const auto& client : clients) {
-            try {
-                std::invoke(callback, *client, argument);
-            } catch (...) {
-                activeObject_->post([error = std::current_exception()] { std::rethrow_exception(error); });
-            }
+            callClient(*activeObject_, callback, *client, argument);
         }
     }
 

@@ -121,6 +121,43 @@ TEST_F(Session, FillLimitsAreBroadcastInTheOrderWrittenWhicheverWayTheyCome) {
     EXPECT_THAT(client.finishing->take(), ElementsAre("height 120", "height 300"));
 }
 
+TEST_F(Session, AClientThatThrowsHoldsUpNeitherTheStepNorAnyOtherClient) {
+    const Follower bob(*server, "Bob");
+    const Follower calm(*server, "Cy");
+    // On the module's thread, whichever thread the client was called on.
+    const std::string reported = "Exception in active object \"XTMS Server\": a client's bug";
+    const std::function<void()> steps[] = {
+        [&] { EXPECT_NO_THROW(lifecycle.perform(Step::prepare)); },
+        [&] { engine().power().report(Epci::EngineDevice::printer, Epci::EngineState::standby); },
+        [&] { engine().power().report(Epci::EngineDevice::scanner, Epci::EngineState::lowPower); },
+        [&] { server->setMaxFillHeightValue(120); },
+        [&] { server->setHighVolumeStackingModeIfPossible(true); },
+        [&] {
+            engine().status().scannerClients.tell(&IScannerStatusClient::adfCoverStateChanged,
+                                                  xtmi::AdfCoverState::open);
+        },
+    };
+    for (const auto& step : steps) {
+        for (const Follower* follower : {&std::as_const(client), &bob}) {
+            for (Calls* const calls : std::initializer_list<Calls*>{
+                     follower->printer.get(), follower->finishing.get(), follower->scanner.get()}) {
+                calls->duringNext([] { throw std::runtime_error("a client's bug"); });
+            }
+        }
+        step();
+
+        const auto heard = [](const Follower& follower) {
+            return std::vector{follower.printer->take(), follower.finishing->take(),
+                               follower.scanner->take()};
+        };
+        const auto calmHeard = heard(calm);
+        EXPECT_THAT(calmHeard, Contains(Not(IsEmpty())));
+        EXPECT_EQ(heard(client), calmHeard);
+        EXPECT_EQ(heard(bob), calmHeard);
+        EXPECT_THAT(takeFatals(), testing::AllOf(Not(IsEmpty()), testing::Each(reported)));
+    }
+}
+
 TEST_F(Session, AllShareOneColourCalibrationUntilTheyAreReleased) {
     const auto other = server->createServerSession("other");
     EXPECT_NE(other->getColorCalibration(), nullptr);
