@@ -51,9 +51,30 @@ std::string heading(const Entry& entry) {
     return "TRACE";
 }
 
+/// `text` with its line breaks and other control characters written out, so that an entry takes one line and
+/// no text can pass for an entry of its own.
+std::string oneLine(std::string_view text) {
+    std::string written;
+    written.reserve(text.size());
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '\n') {
+            written += "\\n";
+        } else if (character == '\r') {
+            written += "\\r";
+        } else if (code < 0x20 || code == 0x7f) {
+            written += fmt::format("\\x{:02x}", code);
+        } else {
+            written += character;
+        }
+    }
+    return written;
+}
+
 void write(const Entry& entry, std::string_view file, int line) {
-    const std::string text = fmt::format("{} {} {}:{} {}: {}", heading(entry), entry.tag,
-                                         file.substr(file.rfind('/') + 1), line, entry.function, entry.text);
+    const std::string text =
+        oneLine(fmt::format("{} {} {}:{} {}: {}", heading(entry), entry.tag, file.substr(file.rfind('/') + 1),
+                            line, entry.function, entry.text));
     auto& destinations = immortal<Destinations>();
     const std::lock_guard lock(destinations.mutex);
     if (destinations.log) {

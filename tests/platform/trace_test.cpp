@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "tests/support/controllertest.h"
 #include "vek/trace.h"
 
@@ -27,6 +29,24 @@ TEST_F(Tracing, WritesReportsOfAnyLengthToTheLogAlsoWhileTracingIsOff) {
     EXPECT_THAT(readFile(platform::traceLogFile),
                 testing::AllOf(HasSubstr("FATAL(3, 11535) XTMS_HALVO trace_test.cpp:"), HasSubstr(text),
                                HasSubstr("NOTE(11957)")));
+}
+
+TEST_F(Tracing, WritesEachEntryOnOneLineOfTheLog) {
+    const std::string text = "TGMNAME R617\nVERSION FUSER 1.2\r\nbell\a tab\t del\x7f end";
+    VEK_TRACE("%s", text.c_str());
+    VEK_FATAL("%s", text.c_str());
+
+    EXPECT_THAT(takeTraces(), ElementsAre(text));
+    EXPECT_THAT(takeFatals(), ElementsAre(text));
+    const std::string written = R"(TGMNAME R617\nVERSION FUSER 1.2\r\nbell\x07 tab\x09 del\x7f end)";
+    std::vector<std::string> lines;
+    std::istringstream log(readFile(platform::traceLogFile));
+    for (std::string line; std::getline(log, line);) {
+        if (line.find("TGMNAME") != std::string::npos) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_THAT(lines, ElementsAre(testing::EndsWith(": " + written), testing::EndsWith(": " + written)));
 }
 
 TEST(FunctionName, IsTheQualifiedNameAlone) {

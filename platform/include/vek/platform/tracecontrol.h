@@ -24,7 +24,8 @@ struct Entry {
 /// Traces up to this level are written; 0, the start value, writes none. Other entries are always written.
 void setLevel(int level);
 
-/// Appends all entries to this file from now on. Throws if it cannot be opened.
+/// Appends all entries to this file from now on, one line each: a line break in an entry is written as `\n`,
+/// a carriage return as `\r` and another control character as `\xNN`. Throws if the file cannot be opened.
 void openLog(const boost::filesystem::path& file);
 void closeLog();
 
