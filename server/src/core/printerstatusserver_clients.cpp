@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/printerstatusserver.h"
+#include "core/server.h"
 #include "core/serversession.h"
 #include "vek/connector/status.h"
 #include "vek/trace.h"

@@ -19,9 +19,16 @@
 namespace vek::dvcprx::xtms_halvo {
 
 class CalibrationControl;
+class Server;
 class Service;
 
 bool isHighVolumeStackingModeActive();
+
+/// A lock on the settings that all sessions follow. It keeps the module object, whose mutex it holds, alive.
+struct SharedSettingsLock {
+    std::shared_ptr<Server> owner;
+    std::unique_lock<std::mutex> lock;  // Declared last, so that it is released first.
+};
 
 /// The module object. The host leads it through its lifecycle, clients get their sessions from it, and it
 /// owns what all sessions share. Its public members may be called from any thread.
@@ -63,8 +70,8 @@ public:
 
     /// To be held from the write of a setting that all sessions follow until its broadcast is posted, so that
     /// the last value that they hear is the one that holds.
-    [[nodiscard]] std::unique_lock<std::mutex> lockSharedSettings() {
-        return std::unique_lock(sharedSettingsMutex_);
+    [[nodiscard]] SharedSettingsLock lockSharedSettings() {
+        return {shared_from_this(), std::unique_lock(sharedSettingsMutex_)};
     }
 
     // Each of these reaches every session. The first makes the write too, and so takes that lock itself.

@@ -199,9 +199,9 @@ void ServerSession::setMinFillLevelPercentage(std::int32_t value) {
     }
 }
 
-std::unique_lock<std::mutex> ServerSession::lockSharedSettings() {
+SharedSettingsLock ServerSession::lockSharedSettings() {
     const auto module = server();
-    return module ? module->lockSharedSettings() : std::unique_lock<std::mutex>();
+    return module ? module->lockSharedSettings() : SharedSettingsLock();
 }
 
 void ServerSession::broadcastMaxFillHeight(std::int32_t value) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@ namespace vek::dvcprx::xtms_halvo {
 class PrinterStatusServer;
 class ScannerStatusServer;
 class Server;
+struct SharedSettingsLock;
 
 /// One client's door to the module. It shares the module object's active object with its two status servers.
 class ServerSession final : public std::enable_shared_from_this<ServerSession>,
@@ -96,7 +96,7 @@ public:
     void setMinFillLevelPercentage(std::int32_t value);
 
     // From the printer status server, on the client's thread. After `release` they do nothing.
-    [[nodiscard]] std::unique_lock<std::mutex> lockSharedSettings();
+    [[nodiscard]] SharedSettingsLock lockSharedSettings();
     void broadcastMaxFillHeight(std::int32_t value);
     void broadcastMinFillLevel(std::int32_t value);
 

@@ -1,4 +1,5 @@
 #include "core/enginepower.h"
+#include "core/serversession.h"
 #include "simulator/connector.h"
 #include "simulator/powercontrol.h"
 #include "tests/server/core/moduletest.h"
@@ -100,6 +101,22 @@ TEST_F(Module, ConvertsEveryPowerState) {
     EXPECT_THAT(reports, ElementsAre("Unknown state 0", "Unknown state 0",
                                      "Running state is not allowed to be set by EPC", "Unknown state 17",
                                      "Unknown state 17", "Unknown engine_device 2"));
+}
+
+using Unloading = ControllerTest;
+
+TEST_F(Unloading, AModuleThatIsLetGoLastsAsLongAsTheLockOnItsSettings) {
+    auto server = std::make_shared<Server>();
+    const auto session = std::dynamic_pointer_cast<ServerSession>(server->createServerSession("late"));
+    const std::weak_ptr<Server> module = server;
+    std::optional lock{session->lockSharedSettings()};
+    session->release();
+    server.reset();
+    settle();
+
+    EXPECT_FALSE(module.expired());
+    lock.reset();
+    EXPECT_TRUE(module.expired());
 }
 
 }  // namespace
