@@ -13,6 +13,21 @@ namespace vek::iface::Epci {
 
 enum class EngineDevice : std::int32_t { scanner = 0, printer = 1 };
 
+/// The state of a device, and what the printer and scanner status clients hear for it:
+///
+/// | State | Printer | Scanner |
+/// |---|---|---|
+/// | `off`, `poweringUp`, `booting`, `connecting`, `initialising`, `poweringDown`, `restarting` | off | off |
+/// | `warmingUp` | warming up, for an unknown time | off |
+/// | `standby`, `lowPower` | ready; running while the engine connector reports that it prints | ready |
+/// | `sleeping` | sleeping | sleeping |
+/// | `running` | refused: a fatal entry, and unknown | running |
+/// | `error`, `connectionLost`, `upgrading` | unavailable | unavailable |
+/// | `undetermined` | unknown | unavailable |
+///
+/// So `standby` is the engine ready for work. Whether the printer is running is the engine connector's to
+/// tell, not the power control's. A number that has no name here is a fatal entry, and makes the printer
+/// unknown and the scanner running.
 enum class EngineState : std::int32_t {
     off = 1,
     poweringUp = 2,
