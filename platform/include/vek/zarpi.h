@@ -25,7 +25,26 @@ std::ostream& operator<<(std::ostream& stream, Status status);
 
 class IInfoReply {
 public:
-    /// `text` is a sequence of lines, separated by "\n".
+    /// `text` is a sequence of lines, separated by "\n". The module reads the lines below, and passes over
+    /// any other:
+    ///
+    /// - One that begins with "DLMODE NORMAL" or "DLMODE SAFE": the engine is in that download mode; the
+    ///   first such line counts. Without one it is in neither: a backup or restore takes the files of the
+    ///   normal mode, and the engine check of an upgrade asks the engine connector for download mode.
+    /// - One that holds "TGMNAME", blanks and a NAME of letters, digits and "_": the engine's target name,
+    ///   which is that of its model in the settings file; the last such line counts. Without one, an upgrade
+    ///   that is not `unconditional` is abandoned, since the name of its firmware must be the target name.
+    /// - One that holds "VERSION", blanks, a MODULE of letters, digits, "_" and "-", then "=" and versions
+    ///   separated by ";": the versions of a firmware module that the engine has installed, each of four
+    ///   characters, alone or behind a region and a language of two letters each, as in "JPjaV103". They are
+    ///   read only if the target name is that of a model in the settings file. A module that the model
+    ///   expects, but that has no such line, counts as having none, so that all of its files differ. A file
+    ///   of a module that is neither reported nor expected is sent only by an upgrade that sends every file.
+    /// - One that is "REGISTRED_BKUPNAME_N NAME", a blank, a quoted text and anything after, or the same with
+    ///   "_S": a data file of the engine's normal or safe mode, which a backup fetches and a restore sends
+    ///   back while the engine is in that mode. NAME reaches up to the last blank before a quoted text, and
+    ///   must be a plain file name: any other fails the run. Without such a line for the engine's mode, a
+    ///   backup or restore has no file to move.
     virtual void reportInfo(const std::string& text) = 0;
     virtual ~IInfoReply() = default;
 };

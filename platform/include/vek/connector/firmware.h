@@ -11,7 +11,9 @@ public:
     /// The engine installs the firmware files that it has received, if any, on the way.
     virtual void restartEngine() = 0;
     virtual void resetEngine() = 0;
-    /// Answered by `IPrinterStatusClient::versionsAvailable`.
+    /// Answered by `IPrinterStatusClient::versionsAvailable`, with true once the engine has written its
+    /// TGMNAME and VERSION lines, as ZARP gives them (`vek/zarpi.h`), to
+    /// `C:\vek\repro\log\esw\TargetInfo.txt`.
     virtual void reportVersions() = 0;
     /// The engine announces on its console that it has entered the mode.
     virtual void enterDownloadMode() = 0;

@@ -43,7 +43,8 @@ public:
 
     // These three run one at a time, in the order asked, each whatever came of the one before: format only
     // once the backup has reported success. A backup or restore fails before it moves a file if the engine's
-    // information does not arrive intact, or lists two names that differ only by case.
+    // information has no line that the module reads (`vek/zarpi.h` tells which), or lists two names that
+    // differ only by case.
 
     /// Copies the data files of the engine's current mode to the controller. The earlier backup stays until
     /// the new one is whole.
