@@ -28,8 +28,11 @@ public:
 };
 
 /// The outcome of one message. The channel keeps the object until it has called exactly one of the two, which
-/// may be after the session was closed. A message that is open when the connection is lost must not be
-/// carried out after one that is sent on the next connection.
+/// may be after the session was closed.
+///
+/// A message that is open when the connection is lost ends in `messageFailed`, however late, and the engine
+/// never carries it out. The settings servers rest their recovery on this: after a loss of VORN they give up
+/// an answer that is still due and go on with new messages, which the old one, carried out late, would undo.
 class IMessageResult : public IReference {
 public:
     virtual void replyReceived(std::shared_ptr<IMessage> reply) = 0;
