@@ -45,7 +45,9 @@ public:
     virtual void unuseAutoGradationAdjustmentMedium(const MediaInfo& medium, std::int32_t first,
                                                     std::int32_t second) = 0;
 
-    /// One at a time: wait for the answer before the next inquiry.
+    /// One at a time: wait for the answer before the next inquiry. The slots are 1, 2 and 3. Another index is
+    /// a fatal entry, and the engine is asked for an item that names no slot: unless it answers that with a
+    /// slot record, the client hears `failedToInquireAutoGradationAdjustmentSlot`.
     virtual void inquireAutoGradationAdjustmentSlot(std::int32_t slotIndex) = 0;
     virtual void inquireAutoGradationAdjustmentMethodEnabled() = 0;
     virtual ~IAutoGradationAdjustmentStateServer() = default;
