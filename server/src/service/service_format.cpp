@@ -4,7 +4,6 @@
 #include "fileutils/src/fileutils.h"
 #include "service/folders.h"
 #include "service/service.h"
-#include "vek/assertion.h"
 #include "vek/platform/paths.h"
 
 namespace vek::dvcprx::xtms_halvo {
@@ -36,9 +35,11 @@ std::string findFormatFile(const std::string& product) {
 void Service::formatEngineHardDiskDrive(EngineFormatPartitionType partition) {
     const bool known = partition == EngineFormatPartitionType::bootDevice ||
                        partition == EngineFormatPartitionType::wholeDisk;
-    if (VEK_ASSERT(known, "Unknown partition for formatEngineHardDiskDrive")) {
-        requestDataRun({xtmi::EngineDataType::format, partition});
+    if (!known) {
+        VEK_FATAL("Unknown partition for formatEngineHardDiskDrive");
+        return;
     }
+    requestDataRun({xtmi::EngineDataType::format, partition});
 }
 
 void Service::startFormat(EngineFormatPartitionType partition) {

@@ -201,8 +201,7 @@ TEST_F(Format, SendsNothingWithoutAFormatFileOrForAnUnknownPartition) {
     expectFailure("Could not locate *HDFormat.ift file");
 
     EXPECT_THAT(format(EngineFormatPartitionType{2}), IsEmpty());
-    EXPECT_THAT(takeFatals(),
-                ElementsAre(testing::StartsWith("Unknown partition for formatEngineHardDiskDrive")));
+    EXPECT_THAT(takeFatals(), ElementsAre("Unknown partition for formatEngineHardDiskDrive"));
     EXPECT_THAT(responder().received("zarp format"), IsEmpty());
 }
 
