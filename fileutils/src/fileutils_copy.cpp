@@ -23,13 +23,16 @@ using platform::kindOf;
 constexpr std::size_t copyBlockSize = 10240;
 constexpr std::uint64_t freeSpaceMargin = 1000;
 
-/// Copies into `aside`, which takes the destination's place only when it is whole and on the disk.
+/// Copies into `aside`, which takes the destination's place only when it is whole and on the disk. A copy
+/// that fails before then removes `aside`.
 bool copyByWayOf(const std::string& aside, const std::string& source, const std::string& destination) {
     const char* failure = "opening source file failed";
+    bool asideExists = false;
     try {
         File original(source, File::Mode::read);
         failure = "creating destination file failed";
         File copy(aside, File::Mode::write);
+        asideExists = true;
 
         std::array<char, copyBlockSize> buffer;
         std::string_view block;
@@ -48,12 +51,16 @@ bool copyByWayOf(const std::string& aside, const std::string& source, const std:
         copy.close();
         failure = "replacing destination file failed";
         platform::renameEntry(aside, destination);
+        asideExists = false;
         failure = "syncing destination folder failed";
         platform::syncEntry(fs::absolute(aside).parent_path().string());
         return true;
     } catch (const platform::FileError& error) {
         errno = error.code().value();
         printLastError(failure);
+        if (asideExists) {
+            removeNode(aside);
+        }
         return false;
     }
 }
@@ -120,9 +127,6 @@ bool doSaveCopy(const fs::path& source, const fs::path& destination) {
         (platform::nativePath(destination.string()).parent_path() / fs::unique_path("~%%%%%%%%%%%%.tmp"))
             .string();
     const bool copied = copyByWayOf(aside, source.string(), destination.string());
-    if (!copied) {
-        removeNode(aside);
-    }
     std::fflush(nullptr);
     VEK_TRACE("[copiedSuccessful=%d]", copied);
     return copied;

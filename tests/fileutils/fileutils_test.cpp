@@ -159,8 +159,9 @@ TEST_F(Copy, ThatFailsAtAnyStepLeavesOneWholeFileAndNothingElse) {
     expected.resize(aftermaths.size(), newer);
     EXPECT_TRUE(aftermaths == expected);
 
+    const auto traces = takeTraces();
     std::vector<std::string> contexts;
-    for (const auto& trace : takeTraces()) {
+    for (const auto& trace : traces) {
         if (const auto end = trace.find("]; getLastError returned: 5 meaning ["); end != std::string::npos) {
             contexts.push_back(trace.substr(1, end - 1));
         }
@@ -168,6 +169,8 @@ TEST_F(Copy, ThatFailsAtAnyStepLeavesOneWholeFileAndNothingElse) {
     EXPECT_THAT(contexts, testing::IsSupersetOf({"opening source file failed", "ReadFile possibly failed",
                                                  "WriteFile failed", "FlushFileBuffers failed",
                                                  "CloseHandle(hOri) failed", "CloseHandle(hDest) failed"}));
+    // The clean-up removes only what is left of the copy, so it has nothing of its own to report.
+    EXPECT_THAT(traces, Not(Contains(StartsWith("ERROR: [path="))));
 }
 
 TEST_F(Copy, OntoItselfOrOntoAFolderLosesNothing) {
