@@ -116,14 +116,17 @@ void Service::requestEngineFirmwareInfo(const std::string& operation) {
 
 void Service::engineFirmwareInfoReceived(const std::string& info) {
     const DownloadMode mode = getDownloadMode(info);
+    const UpgradeData& upgrade = inner_.get().upgrade;
     if (mode == DownloadMode::none) {
-        // The engine announces the mode on its console, which leads here again.
-        IXtmsHalvoConnector::getConnector()->firmware().enterDownloadMode();
+        // The engine announces the mode on its console, which leads here again. A cycle that has ended
+        // meanwhile leaves the engine as it is.
+        if (upgrade.isPrepared()) {
+            IXtmsHalvoConnector::getConnector()->firmware().enterDownloadMode();
+        }
         return;
     }
     setDownloadMode(mode);
 
-    const UpgradeData& upgrade = inner_.get().upgrade;
     if (!upgrade.isPrepared()) {
         return;
     }

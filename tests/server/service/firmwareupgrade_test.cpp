@@ -134,6 +134,31 @@ TEST_F(FirmwareUpgrade, TheEngineIsAskedNothingForABundleThatCannotBePrepared) {
     EXPECT_THAT(received(""), ElementsAre("upgrade abandoned"));
 }
 
+TEST_F(FirmwareUpgrade, AnEngineCheckThatAnswersAfterTheCycleHasEndedLeavesTheEngineAlone) {
+    const std::function<void()> endings[] = {
+        [this] {
+            engine().status().printerClients.tell(&IPrinterStatusClient::engineMessageReported, 7, "jam");
+        },
+        [this] { engine().status().printerClients.tell(&IPrinterStatusClient::engineResetReported); },
+        [this] { service->resetEngine(); },
+        [this] { prepare(R"(G:\missing)"); },
+    };
+    for (const auto& end : endings) {
+        SCOPED_TRACE(&end - endings);
+        engine().zarp().setDownloadMode(Mode::none);  // Even if an earlier round has left it on.
+        prepare(stick);
+        responder().treatNext("zarp info", Treatment::hold);
+        swdl->forceSwdlUnconditional();
+        settle();
+        end();
+        settle();
+        responder().forgetReceived();
+
+        ASSERT_TRUE(responder().releaseHeld());
+        EXPECT_THAT(received("engine "), IsEmpty());
+    }
+}
+
 TEST_F(FirmwareUpgrade, FirmwareWithinTheTemporaryFolderIsRefusedAndKept) {
     const Tree files = {{"R617/" + newFile, "only copy"}};
     writeTree(temporaryFirmwareFolder, files);
