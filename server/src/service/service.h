@@ -238,9 +238,9 @@ private:
     void endUpgradeCycle();
 
     // Version check. Both searches write a diagnostic entry for each find, and tell whether there was one
-    // that calls for an upgrade.
-    static bool findOtherVersions(const std::list<std::string>& reported);
-    bool findMissingModules(const std::list<std::string>& reported);
+    // that calls for an upgrade. The first also notes which modules have versions.
+    static bool findOtherVersions(std::list<ReportedModule>& reported);
+    bool findMissingModules(const std::list<ReportedModule>& reported);
     static std::string mapModuleName(const std::string& name);
     static std::string readTextFile(const std::string& path);
 

@@ -59,7 +59,10 @@ void Service::versionsAvailable(bool available) {
         bool required = true;
         if (FWVersioning::holdsModuleInformation(information)) {
             FWVersioning::parseZARPInfoTable(information, {});
-            const auto reported = FWVersioning::getZARPModules();
+            std::list<ReportedModule> reported;
+            for (auto& module : FWVersioning::getZARPModules()) {
+                reported.push_back({.name = std::move(module)});
+            }
             const bool otherVersions = findOtherVersions(reported);
             const bool missingModules = findMissingModules(reported);
             required = otherVersions || missingModules;
@@ -72,12 +75,13 @@ void Service::versionsAvailable(bool available) {
     });
 }
 
-bool Service::findOtherVersions(const std::list<std::string>& reported) {
+bool Service::findOtherVersions(std::list<ReportedModule>& reported) {
     const auto bundle = FWVersioning::getVQDModules();
     bool found = false;
-    for (const auto& module : reported) {
+    for (auto& [module, withVersions] : reported) {
         VEK_TRACE("TINF-GET MODULE [%s]", module.c_str());
         const auto installed = FWVersioning::getZARPModuleVersions(module);
+        withVersions = !installed.empty();
         if (const std::string nameInBundle = mapModuleName(module); holds(bundle, nameInBundle)) {
             const auto expected = FWVersioning::getVQDModuleVersions(nameInBundle);
             if (const auto unknown = unknownVersions(installed, expected); !unknown.empty()) {
@@ -93,15 +97,16 @@ bool Service::findOtherVersions(const std::list<std::string>& reported) {
     return found;
 }
 
-bool Service::findMissingModules(const std::list<std::string>& reported) {
+bool Service::findMissingModules(const std::list<ReportedModule>& reported) {
     UpgradeData& upgrade = inner_.get().upgrade;
     upgrade.modulesMissingAfterUpgrade.clear();
     if (!upgrade.upgradeRequested) {
         upgrade.modulesBeforeUpgrade = reported;
         return false;
     }
-    for (const auto& module : upgrade.modulesBeforeUpgrade) {
-        if (!holds(reported, module)) {
+    for (const auto& [module, hadVersions] : upgrade.modulesBeforeUpgrade) {
+        const auto now = std::ranges::find(reported, module, &ReportedModule::name);
+        if (now == reported.end() || (hadVersions && !now->withVersions)) {
             upgrade.modulesMissingAfterUpgrade.push_back(module);
             VEK_DIAGNOSTIC(versionCheckCode, "Module %s missing after upgrade", module.c_str());
         }

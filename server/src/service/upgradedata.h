@@ -23,6 +23,13 @@ struct UpgradeItem {
     std::int64_t size = 0;
 };
 
+/// A module that the engine reports. The engine's table holds every module that is expected of the model,
+/// so one that the engine does not name at all is there too, without versions.
+struct ReportedModule {
+    std::string name;
+    bool withVersions = false;
+};
+
 /// What the service knows of the firmware upgrade.
 ///
 /// A cycle goes: prepare the firmware, check it against the engine, transfer it, restart the engine, and
@@ -37,7 +44,7 @@ struct UpgradeData {
     /// An upgrade from the bundle was asked for, and not withdrawn.
     bool upgradeRequested = false;
     /// What the engine last reported while none was asked for.
-    std::list<std::string> modulesBeforeUpgrade;
+    std::list<ReportedModule> modulesBeforeUpgrade;
     std::list<std::string> modulesMissingAfterUpgrade;
     DownloadMode downloadMode = DownloadMode::none;
     bool bootromErrorSeen = false;

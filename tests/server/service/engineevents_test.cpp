@@ -178,5 +178,21 @@ TEST_F(EngineEvents, AModuleThatIsMissingAfterAnUpgradeGetsItsFilesInTheNext) {
     EXPECT_EQ(verdictOn(""), "not required");
 }
 
+TEST_F(EngineEvents, AModuleThatHasLostItsVersionsInAnUpgradeIsMissing) {
+    for (const char* after : {"", "VERSION FUSER ="}) {
+        EXPECT_EQ(verdictOn("VERSION FUSER = V300"), "not required");
+        power().startUpgrade();
+        EXPECT_EQ(verdictOn(after), "required") << after;
+        EXPECT_THAT(diagnostics(), ElementsAre("Module FUSER missing after upgrade"));
+        power().stopUpgrade();
+    }
+
+    // One that had none before has lost nothing.
+    verdictOn("VERSION FUSER =");
+    power().startUpgrade();
+    EXPECT_EQ(verdictOn(""), "not required");
+    EXPECT_THAT(diagnostics(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace vek::test
