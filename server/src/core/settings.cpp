@@ -36,6 +36,17 @@ std::int32_t numberIn(const std::string& text) {
         std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), Limits::min(), Limits::max()));
 }
 
+/// Where the value of a "rem" key is stored. A fill limit has one place, however the key that names it is
+/// spelled, and it is the one where the engine connector keeps it too.
+std::string storedKey(const std::string& key) {
+    for (const std::string_view limit : {minFillLevelKey, maxFillHeightKey}) {
+        if (contains(key, limit)) {
+            return std::string(limit);
+        }
+    }
+    return key;
+}
+
 xtmi::SettingItems withoutPasswords(xtmi::SettingItems items) {
     for (auto& item : items) {
         if (contains(item.getKey(), passwordKey)) {
@@ -49,7 +60,7 @@ std::string readRem(const std::string& key) {
     if (contains(key, highVolumeModeKey)) {
         return isHighVolumeStackingModeActive() ? remTrue : remFalse;
     }
-    return plon::read(key);
+    return plon::read(storedKey(key));
 }
 
 void writeMethod(const std::string& key, const std::string& value) {
@@ -109,10 +120,11 @@ void Settings::writeRem(const std::string& key, const std::string& value) {
         return;
     }
     const auto lock = server_->lockSharedSettings();
-    plon::write(key, value);
-    if (contains(key, minFillLevelKey)) {
+    const std::string stored = storedKey(key);
+    plon::write(stored, value);
+    if (stored == minFillLevelKey) {
         server_->setMinFillLevelPercentage(numberIn(value));
-    } else if (contains(key, maxFillHeightKey)) {
+    } else if (stored == maxFillHeightKey) {
         server_->setMaxFillHeightValue(numberIn(value));
     }
 }

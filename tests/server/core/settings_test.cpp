@@ -67,11 +67,18 @@ TEST_F(Settings, AFillLimitHasOneValueWhicheverWayItIsWrittenOrRead) {
         EXPECT_EQ(later.finishingServer->getMinFillLevel(), level);
         EXPECT_EQ(valueOf(heightKey), std::to_string(height));
         EXPECT_EQ(valueOf(levelKey), std::to_string(level));
+        EXPECT_EQ(valueOf(std::string("x.") + levelKey + ".y"), std::to_string(level));
+        EXPECT_EQ(engine().status().readMaxFillHeight(), height);
+        EXPECT_EQ(engine().status().readMinFillLevelPercentage(), level);
     };
     expectEverywhere(355, 20);
 
     settings->setSetting({{heightKey, "300"}, {levelKey, "30"}});
     expectEverywhere(300, 30);
+
+    settings->setSetting(
+        {{std::string("my ") + heightKey, "310"}, {std::string("x.") + levelKey + ".y", "31"}});
+    expectEverywhere(310, 31);
 
     client.finishingServer->setMaxFillHeight(120);
     client.finishingServer->setMinFillLevel(12);
