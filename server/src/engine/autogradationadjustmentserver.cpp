@@ -26,10 +26,10 @@ void AutoGradationAdjustmentServer::unregisterAutoGradationAdjustmentClient() {
 void AutoGradationAdjustmentServer::inquireAutoGradationAdjustmentSlotInfo(std::int32_t procedureType,
                                                                            std::int32_t slot) {
     schedule([=, this] {
-        const VornRequest request =
+        const VornRequest inquiry =
             coreRead(autoGradationAdjustmentSlotInquiryPath(procedureType, slot), slotReplySize);
         VEK_TRACE("Sending vorn inquiry for AGA slot %d.", slot);
-        send(request, &Self::vornAutoGradationAdjustmentSlotInfoInquired,
+        send(inquiry, &Self::vornAutoGradationAdjustmentSlotInfoInquired,
              &Self::failedToInquireAutoGradationAdjustmentSlotInfo);
         VEK_TRACE("Sent vorn inquiry for AGA slot %d.", slot);
     });
@@ -37,13 +37,8 @@ void AutoGradationAdjustmentServer::inquireAutoGradationAdjustmentSlotInfo(std::
 
 void AutoGradationAdjustmentServer::vornAutoGradationAdjustmentSlotInfoInquired(
     std::shared_ptr<vorni::IMessage> reply) {
-    toClient([reply = std::move(reply)](Client& asker) {
-        if (mfpi::AutoGradationAdjustmentSlotInfo info; extractSlotInfoFromVornMessage(*reply, info)) {
-            asker.autoGradationAdjustmentSlotInfoInquired(info);
-        } else {
-            asker.failedToInquireAutoGradationAdjustmentSlotInfo();
-        }
-    });
+    toClient(slotInfoAnswer(std::move(reply), &Client::autoGradationAdjustmentSlotInfoInquired,
+                            &Client::failedToInquireAutoGradationAdjustmentSlotInfo));
 }
 
 void AutoGradationAdjustmentServer::failedToInquireAutoGradationAdjustmentSlotInfo() {
@@ -74,148 +69,106 @@ void AutoGradationAdjustmentServer::vornFailedToInquireAutoGradationAdjustmentMe
 
 void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentRegistrationReferenceAnalysis(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
-    schedule([=, this] {
-        send(registrationJob(fullAutoGradationAdjustmentRegistrationReferenceAnalysisCommand(), tray, width,
-                             height, orientation),
-             &Self::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted,
-             &Self::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis);
-    });
+    request(registrationJob(fullAutoGradationAdjustmentRegistrationReferenceAnalysisCommand(), tray, width,
+                            height, orientation),
+            &Self::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted,
+            &Self::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis);
 }
 
 void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentRegistrationTargetAnalysis(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {
-        send(registrationJob(fullAutoGradationAdjustmentRegistrationTargetAnalysisCommand(slot), tray, width,
-                             height, orientation),
-             &Self::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted,
-             &Self::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis);
-    });
+    request(registrationJob(fullAutoGradationAdjustmentRegistrationTargetAnalysisCommand(slot), tray, width,
+                            height, orientation),
+            &Self::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted,
+            &Self::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis);
 }
 
 void AutoGradationAdjustmentServer::printAutoGradationAdjustmentRegistrationReferenceChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
-    schedule([=, this] {
-        send(registrationJob(autoGradationAdjustmentRegistrationReferencePrintCommand(), tray, width, height,
-                             orientation),
-             &Self::printingAutoGradationAdjustmentRegistrationReferenceChart,
-             &Self::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart);
-    });
+    request(registrationJob(autoGradationAdjustmentRegistrationReferencePrintCommand(), tray, width, height,
+                            orientation),
+            &Self::printingAutoGradationAdjustmentRegistrationReferenceChart,
+            &Self::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart);
 }
 
 void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentRegistrationReferenceChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
-    schedule([=, this] {
-        send(registrationJob(autoGradationAdjustmentRegistrationReferenceScanCommand(), tray, width, height,
-                             orientation),
-             &Self::scanningAutoGradationAdjustmentRegistrationReferenceChart,
-             &Self::failedToScanAutoGradationAdjustmentRegistrationReferenceChart);
-    });
+    request(registrationJob(autoGradationAdjustmentRegistrationReferenceScanCommand(), tray, width, height,
+                            orientation),
+            &Self::scanningAutoGradationAdjustmentRegistrationReferenceChart,
+            &Self::failedToScanAutoGradationAdjustmentRegistrationReferenceChart);
 }
 
 void AutoGradationAdjustmentServer::printAutoGradationAdjustmentRegistrationTargetChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {
-        send(registrationJob(autoGradationAdjustmentRegistrationTargetPrintCommand(slot), tray, width, height,
-                             orientation),
-             &Self::printingAutoGradationAdjustmentRegistrationTargetChart,
-             &Self::failedToPrintAutoGradationAdjustmentRegistrationTargetChart);
-    });
+    request(registrationJob(autoGradationAdjustmentRegistrationTargetPrintCommand(slot), tray, width, height,
+                            orientation),
+            &Self::printingAutoGradationAdjustmentRegistrationTargetChart,
+            &Self::failedToPrintAutoGradationAdjustmentRegistrationTargetChart);
 }
 
 void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentRegistrationTargetChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {
-        send(registrationJob(autoGradationAdjustmentRegistrationTargetScanCommand(slot), tray, width, height,
-                             orientation),
-             &Self::scanningAutoGradationAdjustmentRegistrationTargetChart,
-             &Self::failedToScanAutoGradationAdjustmentRegistrationTargetChart);
-    });
+    request(registrationJob(autoGradationAdjustmentRegistrationTargetScanCommand(slot), tray, width, height,
+                            orientation),
+            &Self::scanningAutoGradationAdjustmentRegistrationTargetChart,
+            &Self::failedToScanAutoGradationAdjustmentRegistrationTargetChart);
 }
 
 void AutoGradationAdjustmentServer::selectDefaultAutoGradationAdjustmentCalibrationTarget(
     std::int32_t procedureType) {
-    schedule([=, this] {
-        if (const auto write = calibrationTargetWrite(procedureType, defaultTarget)) {
-            send(*write, &Self::defaultAutoGradationAdjustmentCalibrationTargetSelected,
-                 &Self::failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget);
-        } else {
-            failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget();
-        }
-    });
+    request(calibrationTargetWrite(procedureType, defaultTarget),
+            &Self::defaultAutoGradationAdjustmentCalibrationTargetSelected,
+            &Self::failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget);
 }
 
 void AutoGradationAdjustmentServer::selectCustomAutoGradationAdjustmentCalibrationTarget(
     std::int32_t procedureType, std::int32_t customTarget) {
-    schedule([=, this] {
-        if (const auto write = calibrationTargetWrite(procedureType, customTarget)) {
-            send(*write, &Self::customAutoGradationAdjustmentCalibrationTargetSelected,
-                 &Self::failedToSelectCustomAutoGradationAdjustmentCalibrationTarget);
-        } else {
-            failedToSelectCustomAutoGradationAdjustmentCalibrationTarget();
-        }
-    });
+    request(calibrationTargetWrite(procedureType, customTarget),
+            &Self::customAutoGradationAdjustmentCalibrationTargetSelected,
+            &Self::failedToSelectCustomAutoGradationAdjustmentCalibrationTarget);
 }
 
 void AutoGradationAdjustmentServer::setAutoGradationAdjustmentLevel(std::int32_t level) {
-    schedule([=, this] {
-        if (const auto write = levelWrite(level)) {
-            send(*write, &Self::autoGradationAdjustmentLevelSet,
-                 &Self::failedToSetAutoGradationAdjustmentLevel);
-        } else {
-            failedToSetAutoGradationAdjustmentLevel();
-        }
-    });
+    request(levelWrite(level), &Self::autoGradationAdjustmentLevelSet,
+            &Self::failedToSetAutoGradationAdjustmentLevel);
 }
 
 void AutoGradationAdjustmentServer::setAutoGradationAdjustmentInitProcedure(std::int32_t initProcedure) {
-    schedule([=, this] {
-        if (const auto write = initProcedureWrite(initProcedure)) {
-            send(*write, &Self::autoGradationAdjustmentInitProcedureSet,
-                 &Self::failedToSetAutoGradationAdjustmentInitProcedure);
-        } else {
-            failedToSetAutoGradationAdjustmentInitProcedure();
-        }
-    });
+    request(initProcedureWrite(initProcedure), &Self::autoGradationAdjustmentInitProcedureSet,
+            &Self::failedToSetAutoGradationAdjustmentInitProcedure);
 }
 
 void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentCalibration(
     std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation, std::int32_t jobBlockField1) {
-    schedule([=, this] {
-        send(calibrationJob(fullCalibrationCommand, processSpeed, tray, width, height, orientation,
-                            jobBlockField1),
-             &Self::fullAutoGradationAdjustmentCalibrationStarted,
-             &Self::failedToStartFullAutoGradationAdjustmentCalibration);
-    });
+    request(calibrationJob(fullCalibrationCommand, processSpeed, tray, width, height, orientation,
+                           jobBlockField1),
+            &Self::fullAutoGradationAdjustmentCalibrationStarted,
+            &Self::failedToStartFullAutoGradationAdjustmentCalibration);
 }
 
 void AutoGradationAdjustmentServer::printAutoGradationAdjustmentCalibrationChart(
     std::int32_t chart, std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation, std::int32_t jobBlockField1) {
-    schedule([=, this] {
-        send(calibrationJob(calibrationChartPrintCommand(chart), processSpeed, tray, width, height,
-                            orientation, jobBlockField1),
-             &Self::printingAutoGradationAdjustmentCalibrationChart,
-             &Self::failedToPrintAutoGradationAdjustmentCalibrationChart);
-    });
+    request(calibrationJob(calibrationChartPrintCommand(chart), processSpeed, tray, width, height,
+                           orientation, jobBlockField1),
+            &Self::printingAutoGradationAdjustmentCalibrationChart,
+            &Self::failedToPrintAutoGradationAdjustmentCalibrationChart);
 }
 
 void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentCalibrationChart(
     std::int32_t chart, std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation, std::int32_t jobBlockField1) {
-    schedule([=, this] {
-        send(calibrationJob(calibrationChartScanCommand(chart), processSpeed, tray, width, height,
-                            orientation, jobBlockField1),
-             &Self::scanningAutoGradationAdjustmentCalibrationChart,
-             &Self::failedToScanAutoGradationAdjustmentCalibrationChart);
-    });
+    request(calibrationJob(calibrationChartScanCommand(chart), processSpeed, tray, width, height, orientation,
+                           jobBlockField1),
+            &Self::scanningAutoGradationAdjustmentCalibrationChart,
+            &Self::failedToScanAutoGradationAdjustmentCalibrationChart);
 }
 
 void AutoGradationAdjustmentServer::startQuickAutoGradationAdjustment(std::int32_t processSpeed) {
-    schedule([=, this] {
-        send(quickAdjustmentJob(processSpeed), &Self::quickAutoGradationAdjustmentStarted,
-             &Self::failedToStartQuickAutoGradationAdjustment);
-    });
+    request(quickAdjustmentJob(processSpeed), &Self::quickAutoGradationAdjustmentStarted,
+            &Self::failedToStartQuickAutoGradationAdjustment);
 }
 
 // Their outcomes

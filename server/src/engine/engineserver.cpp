@@ -110,31 +110,23 @@ void EngineServer::unregisterEngineClient() {
 }
 
 void EngineServer::inquireScannerInfo() {
-    schedule([this] {
-        send(engineInquiry(YS_SUID_SCANCAPA), &EngineServer::scannerInfoInquiredOnVorn,
-             &EngineServer::failedToInquireScannerInfoOnVorn);
-    });
+    request(engineInquiry(YS_SUID_SCANCAPA), &EngineServer::scannerInfoInquiredOnVorn,
+            &EngineServer::failedToInquireScannerInfoOnVorn);
 }
 
 void EngineServer::inquireSensorInfo() {
-    schedule([this] {
-        send(engineInquiry(YS_SUID_DEVMODEL), &EngineServer::sensorInfoInquiredOnVorn,
-             &EngineServer::failedToInquireSensorInfoOnVorn);
-    });
+    request(engineInquiry(YS_SUID_DEVMODEL), &EngineServer::sensorInfoInquiredOnVorn,
+            &EngineServer::failedToInquireSensorInfoOnVorn);
 }
 
 void EngineServer::inquireSensorOperational() {
-    schedule([this] {
-        send(engineInquiry(sensorOperationalDataItem()), &EngineServer::sensorOperationalInquiredOnVorn,
-             &EngineServer::failedToInquireSensorOperationalOnVorn);
-    });
+    request(engineInquiry(sensorOperationalDataItem()), &EngineServer::sensorOperationalInquiredOnVorn,
+            &EngineServer::failedToInquireSensorOperationalOnVorn);
 }
 
 void EngineServer::abortProcedure() {
-    schedule([this] {
-        send(userMessage(abortCommand), &EngineServer::abortingProcedure,
-             &EngineServer::failedToAbortProcedure);
-    });
+    request(userMessage(abortCommand), &EngineServer::abortingProcedure,
+            &EngineServer::failedToAbortProcedure);
 }
 
 void EngineServer::openSessions() {

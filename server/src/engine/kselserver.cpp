@@ -1,5 +1,7 @@
 #include "engine/kselserver.h"
 
+#include <optional>
+
 #include "engine/slotreply.h"
 #include "engine/vorn_r605andr617.h"
 #include "engine/vorn_r617.h"
@@ -33,21 +35,16 @@ void KselServer::unregisterKselClient() {
 
 void KselServer::inquireKselSlotInfo(std::int32_t slot) {
     schedule([this, slot] {
-        const VornRequest request = coreRead(kselSlotInquiryPath(slot), slotReplySize);
+        const VornRequest inquiry = coreRead(kselSlotInquiryPath(slot), slotReplySize);
         VEK_TRACE("Sending vorn inquiry for KSEL slot %d.", slot);
-        send(request, &Self::vornKselSlotInfoInquired, &Self::failedToInquireKselSlotInfo);
+        send(inquiry, &Self::vornKselSlotInfoInquired, &Self::failedToInquireKselSlotInfo);
         VEK_TRACE("Sent vorn inquiry for KSEL slot %d.", slot);
     });
 }
 
 void KselServer::vornKselSlotInfoInquired(std::shared_ptr<vorni::IMessage> reply) {
-    toClient([reply = std::move(reply)](Client& asker) {
-        if (mfpi::KselSlotInfo info; extractSlotInfoFromVornMessage(*reply, info)) {
-            asker.kselSlotInfoInquired(info);
-        } else {
-            asker.failedToInquireKselSlotInfo();
-        }
-    });
+    toClient(slotInfoAnswer(std::move(reply), &Client::kselSlotInfoInquired,
+                            &Client::failedToInquireKselSlotInfo));
 }
 
 void KselServer::failedToInquireKselSlotInfo() {
@@ -57,74 +54,55 @@ void KselServer::failedToInquireKselSlotInfo() {
 // Settings and jobs
 
 void KselServer::turnOffKsel() {
-    schedule(
-        [this] { send(coreWrite(kselOnOffPath(), off), &Self::kselTurnedOff, &Self::failedToTurnOffKsel); });
+    request(coreWrite(kselOnOffPath(), off), &Self::kselTurnedOff, &Self::failedToTurnOffKsel);
 }
 
 void KselServer::turnOnKsel() {
-    schedule(
-        [this] { send(coreWrite(kselOnOffPath(), on), &Self::kselTurnedOn, &Self::failedToTurnOnKsel); });
+    request(coreWrite(kselOnOffPath(), on), &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
 }
 
 void KselServer::printKselRegistrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                             std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {
-        send(kselJob(kselRegistrationPrintCommand(slot), tray, width, height, orientation),
-             &Self::printingKselRegistrationChart, &Self::failedToPrintKselRegistrationChart);
-    });
+    request(kselJob(kselRegistrationPrintCommand(slot), tray, width, height, orientation),
+            &Self::printingKselRegistrationChart, &Self::failedToPrintKselRegistrationChart);
 }
 
 void KselServer::scanKselRegistrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                            std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {
-        send(kselJob(kselRegistrationScanCommand(slot), tray, width, height, orientation),
-             &Self::scanningKselRegistrationChart, &Self::failedToScanKselRegistrationChart);
-    });
+    request(kselJob(kselRegistrationScanCommand(slot), tray, width, height, orientation),
+            &Self::scanningKselRegistrationChart, &Self::failedToScanKselRegistrationChart);
 }
 
 void KselServer::selectKselCalibrationSlot(std::int32_t slot) {
-    schedule([=, this] {
-        send(coreWrite(kselCalibrationSlotPath(), low16(slot)), &Self::kselCalibrationSlotSelected,
-             &Self::failedToSelectKselCalibrationSlot);
-    });
+    request(coreWrite(kselCalibrationSlotPath(), low16(slot)), &Self::kselCalibrationSlotSelected,
+            &Self::failedToSelectKselCalibrationSlot);
 }
 
 void KselServer::printKselCalibrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                            std::int32_t orientation) {
-    schedule([=, this] {
-        send(kselJob(kselCalibrationPrintCommand(), tray, width, height, orientation),
-             &Self::printingKselCalibrationChart, &Self::failedToPrintKselCalibrationChart);
-    });
+    request(kselJob(kselCalibrationPrintCommand(), tray, width, height, orientation),
+            &Self::printingKselCalibrationChart, &Self::failedToPrintKselCalibrationChart);
 }
 
 void KselServer::scanKselCalibrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                           std::int32_t orientation) {
-    schedule([=, this] {
-        send(kselJob(kselCalibrationScanCommand(), tray, width, height, orientation),
-             &Self::scanningKselCalibrationChart, &Self::failedToScanKselCalibrationChart);
-    });
+    request(kselJob(kselCalibrationScanCommand(), tray, width, height, orientation),
+            &Self::scanningKselCalibrationChart, &Self::failedToScanKselCalibrationChart);
 }
 
 void KselServer::startAutomaticKselRegistration(std::int32_t tray, std::int32_t width, std::int32_t height,
                                                 std::int32_t orientation, std::int32_t slot) {
-    schedule([=, this] {
-        // The builder reports an invalid slot, but yields a command that would overwrite slot 1.
-        const CommandWord command = kselStartAutoRegistrationCommand(slot);
-        if (isValidSlot(slot)) {
-            send(kselJob(command, tray, width, height, orientation), &Self::automaticKselRegistrationStarted,
-                 &Self::failedToStartAutomaticKselRegistration);
-        } else {
-            failedToStartAutomaticKselRegistration();
-        }
-    });
+    // The builder reports an invalid slot, but yields a command that would overwrite slot 1.
+    const CommandWord command = kselStartAutoRegistrationCommand(slot);
+    request(
+        isValidSlot(slot) ? std::optional(kselJob(command, tray, width, height, orientation)) : std::nullopt,
+        &Self::automaticKselRegistrationStarted, &Self::failedToStartAutomaticKselRegistration);
 }
 
 void KselServer::startAutomaticKselCalibration(std::int32_t tray, std::int32_t width, std::int32_t height,
                                                std::int32_t orientation) {
-    schedule([=, this] {
-        send(kselJob(kselStartAutoCalibrationCommand(), tray, width, height, orientation),
-             &Self::automaticKselCalibrationStarted, &Self::failedToStartAutomaticKselCalibration);
-    });
+    request(kselJob(kselStartAutoCalibrationCommand(), tray, width, height, orientation),
+            &Self::automaticKselCalibrationStarted, &Self::failedToStartAutomaticKselCalibration);
 }
 
 // Their outcomes

@@ -29,17 +29,13 @@ void ManualShadingCorrectionServer::unregisterManualShadingCorrectionClient() {
 }
 
 void ManualShadingCorrectionServer::retrieveManualShadingCorrectionValues() {
-    schedule([this] {
-        send(shadingMessage(retrieveCommand), &Self::vornManualShadingCorrectionValuesRetrieved,
-             &Self::vornFailedToRetrieveManualShadingCorrectionValues);
-    });
+    request(shadingMessage(retrieveCommand), &Self::vornManualShadingCorrectionValuesRetrieved,
+            &Self::vornFailedToRetrieveManualShadingCorrectionValues);
 }
 
 void ManualShadingCorrectionServer::inquireManualShadingCorrectionValues() {
-    schedule([this] {
-        send(shadingMessage(inquireCommand), &Self::vornManualShadingCorrectionValuesInquired,
-             &Self::vornFailedToInquireManualShadingCorrectionValues);
-    });
+    request(shadingMessage(inquireCommand), &Self::vornManualShadingCorrectionValuesInquired,
+            &Self::vornFailedToInquireManualShadingCorrectionValues);
 }
 
 void ManualShadingCorrectionServer::updateManualShadingCorrectionValues(
@@ -57,10 +53,8 @@ void ManualShadingCorrectionServer::updateManualShadingCorrectionValues(
 }
 
 void ManualShadingCorrectionServer::storeManualShadingCorrectionValues() {
-    schedule([this] {
-        send(shadingMessage(storeCommand), &Self::vornManualShadingCorrectionValuesStored,
-             &Self::vornFailedToStoreManualShadingCorrectionValues);
-    });
+    request(shadingMessage(storeCommand), &Self::vornManualShadingCorrectionValuesStored,
+            &Self::vornFailedToStoreManualShadingCorrectionValues);
 }
 
 void ManualShadingCorrectionServer::vornManualShadingCorrectionValuesRetrieved() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,9 +21,7 @@ namespace vek::dvcprx::xtms_halvo {
 ///         registerClient(std::move(client), &IKselClient::kselClientRegistered);
 ///     }
 ///     void KselServer::turnOnKsel() {
-///         schedule([this] {
-///             send(coreWrite(kselOnOffPath(), 1), &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
-///         });
+///         request(coreWrite(kselOnOffPath(), 1), &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
 ///     }
 ///     void KselServer::kselTurnedOn() { toClient(&IKselClient::kselTurnedOn); }
 template <class Server, class ClientInterface>
@@ -59,6 +59,22 @@ protected:
                 this->beginNextTenure();
                 if (const auto client = std::exchange(inner_.get().client, nullptr)) {
                     ((*client).*unregistered)();
+                }
+            },
+            operation);
+    }
+
+    /// Posts: sends `message`, which the caller has made, as `send` does. An empty `message`, where the
+    /// arguments leave nothing to send, is a failure: `onFailure` is called in the posted work.
+    template <class ReplyMember, class FailureMember>
+    void request(std::optional<VornRequest> message, ReplyMember onReply, FailureMember onFailure,
+                 std::string_view operation = __builtin_FUNCTION()) {
+        this->schedule(
+            [this, message = std::move(message), onReply, onFailure] {
+                if (message) {
+                    send(*message, onReply, onFailure);
+                } else {
+                    std::invoke(onFailure, static_cast<Server&>(*this));
                 }
             },
             operation);
