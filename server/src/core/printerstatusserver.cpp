@@ -47,7 +47,7 @@ PrinterStatusServer::PrinterStatusServer(std::shared_ptr<IPrinterStatusServerCli
 
 void PrinterStatusServer::releaseClients(std::function<void()> done) {
     post([this, done = std::move(done)](InnerData& data) {
-        data.clientsReleased = true;
+        data.clientsTenure.end();
         data.printerStatusClient.reset();
         data.finishingClient.reset();
         resetTrayClient();

@@ -7,6 +7,7 @@
 
 #include "skeleton/clientcall.h"
 #include "skeleton/iclientcontainer.h"
+#include "skeleton/tenure.h"
 #include "vek/ao.h"
 #include "vek/systemconfig.h"
 #include "vek/xtmi/printerstatus.h"
@@ -136,7 +137,8 @@ private:
         std::int32_t listenerEngineState = 0;
         std::map<std::string, OutputLocationEntry> outputLocations{};
         bool externalFinisherOffline = false;
-        bool clientsReleased = false;
+        /// Ended by `releaseClients`. A finishing client that comes after it is not kept.
+        Tenure clientsTenure = Tenure::begun();
     };
 
     struct OuterData {

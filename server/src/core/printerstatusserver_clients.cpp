@@ -56,7 +56,7 @@ bool settleHighVolumeStackingMode(const systemconfig::DeviceDescription& device)
 std::shared_ptr<xtmi::IFinishingServer> PrinterStatusServer::getFinishingServer(
     std::shared_ptr<IFinishingClient> client) {
     post([client = std::move(client)](InnerData& data) {
-        if (data.clientsReleased) {
+        if (data.clientsTenure.hasEnded()) {
             return;  // The module has stopped, and nobody would come to release this client.
         }
         if (data.finishingClient) {

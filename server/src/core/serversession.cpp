@@ -48,7 +48,7 @@ void ServerSession::adopt(std::shared_ptr<StatusServer> InnerData::*place,
                           std::shared_ptr<StatusServer> statusServer, const char* kind) {
     activeObject_->post([self = shared_from_this(), place, statusServer = std::move(statusServer), kind] {
         auto& data = self->inner_.get();
-        if (data.clientsReleased) {
+        if (data.clientsTenure.hasEnded()) {
             // The module has stopped meanwhile, and nobody would come to release this one.
             removeListeners(statusServer);
             statusServer->releaseClients([] {});
@@ -86,7 +86,7 @@ void ServerSession::releaseClients(std::function<void()> done) {
         return;
     }
     auto& data = inner_.get();
-    data.clientsReleased = true;
+    data.clientsTenure.end();
     if (!data.scannerStatusServer && !data.printerStatusServer) {
         done();
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "skeleton/iclientcontainer.h"
+#include "skeleton/tenure.h"
 #include "vek/ao.h"
 #include "vek/ruxi.h"
 #include "vek/systemconfig.h"
@@ -104,7 +105,8 @@ private:
     struct InnerData {
         std::shared_ptr<ScannerStatusServer> scannerStatusServer;
         std::shared_ptr<PrinterStatusServer> printerStatusServer;
-        bool clientsReleased = false;
+        /// Ended by `releaseClients`. A status server that comes after it is released at once.
+        Tenure clientsTenure = Tenure::begun();
     };
 
     /// The module object, for the client's thread; empty after `release`.

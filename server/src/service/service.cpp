@@ -8,7 +8,7 @@ namespace vek::dvcprx::xtms_halvo {
 
 void Service::registerServiceClient(std::shared_ptr<xtmi::IServiceClient> client) {
     dispatch([client](InnerData& data) {
-        if (client && !data.clientsReleased) {
+        if (client && !data.clientsTenure.hasEnded()) {
             data.serviceClients.push_back(client);
         }
     });
@@ -16,14 +16,18 @@ void Service::registerServiceClient(std::shared_ptr<xtmi::IServiceClient> client
 
 void Service::registerSwdlClient(std::shared_ptr<xtmi::ISwdlClient> client) {
     dispatch([client](InnerData& data) {
-        if (client && !data.clientsReleased) {
+        if (client && !data.clientsTenure.hasEnded()) {
             data.swdlClients.push_back(client);
         }
     });
 }
 
 void Service::admitClients() {
-    dispatch([](InnerData& data) { data.clientsReleased = false; });
+    dispatch([](InnerData& data) {
+        if (data.clientsTenure.hasEnded()) {
+            data.clientsTenure.beginNext();
+        }
+    });
 }
 
 std::string Service::getProductName() {
@@ -58,10 +62,9 @@ void Service::releaseClients(std::function<void()> done) {
         data.zarpService.reset();
         data.serviceClients.clear();
         data.swdlClients.clear();
-        data.clientsReleased = true;
 
         // No answer that is still due will be heard, so whatever waits for one ends here.
-        ++data.releases;
+        data.clientsTenure.end();
         data.dataRuns = {};
         dropDataRunFiles();
         data.upgrade.transferRunning = false;

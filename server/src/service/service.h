@@ -16,6 +16,7 @@
 #include "skeleton/activeserver.h"
 #include "skeleton/clientcall.h"
 #include "skeleton/iclientcontainer.h"
+#include "skeleton/tenure.h"
 #include "vek/systemconfig.h"
 #include "vek/xtmi/service.h"
 #include "xtms_halvo/iprinterstatusclient.h"
@@ -66,7 +67,8 @@ public:
     void printerEngineStateChanged(xtmi::PrintEngineState /*state*/) override {}
     void scannerEngineStateChanged(xtmi::ScanEngineState /*state*/) override {}
 
-    /// From `releaseClients` until this is called, a client that registers is not kept.
+    /// Begins the clients' next tenure, if `releaseClients` has ended the last. Until then, a client that
+    /// registers is not kept.
     void admitClients();
 
     /// Unpacks the firmware archives that have arrived on the controller, and tables the product's firmware.
@@ -87,14 +89,14 @@ private:
     struct InnerData {
         std::list<std::shared_ptr<xtmi::IServiceClient>> serviceClients;
         std::list<std::shared_ptr<xtmi::ISwdlClient>> swdlClients;
-        bool clientsReleased = false;
+        /// The clients' time with the service, from `admitClients` until `releaseClients`. An answer that
+        /// comes after it has ended is dropped, and so is a client that registers then.
+        Tenure clientsTenure = Tenure::begun();
         std::shared_ptr<zarpi::IZarp> zarpService;
         /// Empty before `connect` and after `releaseClients`.
         std::shared_ptr<zarpi::IZarpClient> zarpClient;
         std::shared_ptr<systemconfig::ISystemConfig> systemConfig;
         std::shared_ptr<systemconfig::IEntry> systemConfigEntry;
-        /// Counts the calls of `releaseClients`, to tell an answer that comes too late.
-        std::uint32_t releases = 0;
 
         std::list<std::string> firmwareExtensions;
         UpgradeData upgrade;
@@ -127,18 +129,20 @@ private:
     }
 
     /// The callback for the answer to a request, which any thread may call. It posts `member` with `bound`
-    /// and its own arguments, unless this object has been released or destroyed since the request.
+    /// and its own arguments, unless the clients' tenure in which it was asked for has ended, or this object
+    /// has been destroyed, since the request.
     template <class Member, class... Bound>
     auto answerTo(Member member, Bound... bound) {
-        return [weak = weak_from_this(), releases = inner_.get().releases, member, bound...](auto... answer) {
-            if (const auto self = weak.lock()) {
-                self->post([=](InnerData& data) {
-                    if (data.releases == releases) {
-                        std::invoke(member, *self, bound..., answer...);
-                    }
-                });
-            }
-        };
+        return
+            [weak = weak_from_this(), tenure = inner_.get().clientsTenure, member, bound...](auto... answer) {
+                if (const auto self = weak.lock()) {
+                    self->post([=](InnerData& /*data*/) {
+                        if (!tenure.hasEnded()) {
+                            std::invoke(member, *self, bound..., answer...);
+                        }
+                    });
+                }
+            };
     }
 
     /// A reply object for ZARP that leads to `member`, by way of `answerTo`.

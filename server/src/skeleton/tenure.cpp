@@ -22,10 +22,23 @@ Tenure Tenure::ofCaller() {
     return tenureOfThisThread != nullptr ? *tenureOfThisThread : Tenure();
 }
 
+Tenure Tenure::begun() {
+    Tenure tenure;
+    tenure.beginNext();
+    return tenure;
+}
+
 void Tenure::beginNext() {
     if (const auto earlier = std::exchange(ended_, std::make_shared<std::atomic<bool>>(false))) {
         *earlier = true;
     }
+}
+
+void Tenure::end() {
+    if (!ended_) {
+        ended_ = std::make_shared<std::atomic<bool>>();
+    }
+    *ended_ = true;
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -11,6 +11,9 @@ namespace vek::dvcprx::xtms_halvo {
 /// The callbacks of the interfaces have no argument that could name a tenure. It therefore goes with the
 /// calling thread: whoever answers opens a `Scope`, and the server that is called reads `ofCaller`.
 ///
+/// An object that holds clients until it releases them all has one tenure, which it ends then. A server whose
+/// clients come and go begins the next tenure with each of them.
+///
 /// Copies stand for the same tenure, and may be used on different threads.
 class Tenure {
 public:
@@ -32,8 +35,14 @@ public:
     /// One that never ends.
     Tenure() = default;
 
+    /// One that lasts until `end` or `beginNext` is called on it or on a copy.
+    static Tenure begun();
+
     /// Ends the tenure for all its copies, and makes this object stand for a new one.
     void beginNext();
+    /// Ends the tenure for all its copies, this object included, which goes on standing for it. Of a
+    /// tenure that never ends, the copies made before go on.
+    void end();
     bool hasEnded() const { return ended_ && *ended_; }
 
 private:

@@ -100,6 +100,20 @@ TEST(Tenure, HoldsOnTheThreadOfItsScopeUntilTheScopeEndsAndThenTheEnclosingOneHo
     EXPECT_FALSE(ofAnotherThread.hasEnded());
 }
 
+TEST(Tenure, AnEndedOneHasEndedForEveryCopyUntilTheNextBegins) {
+    Tenure tenure = Tenure::begun();
+    const Tenure copy = tenure;
+    EXPECT_FALSE(copy.hasEnded());
+
+    tenure.end();
+    EXPECT_TRUE(tenure.hasEnded());
+    EXPECT_TRUE(copy.hasEnded());
+
+    tenure.beginNext();
+    EXPECT_FALSE(tenure.hasEnded());
+    EXPECT_TRUE(copy.hasEnded());
+}
+
 TEST_F(Skeleton, AnIllegalEventIsReportedAndNotPosted) {
     server->neverExpected();
 
