@@ -7,21 +7,24 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include "bench/measurements.h"
-#include "calibration/calibrationcontrol.h"
-#include "core/server.h"
 #include "host/lifecycle.h"
+#include "host/modulelibrary.h"
 #include "simulator/engine.h"
 #include "simulator/status.h"
+#include "vek/ao.h"
 #include "vek/platform/paths.h"
 #include "vek/platform/workers.h"
+#include "vek/xtmi/colorcalibration.h"
 #include "vek/xtmi/kselstate.h"
 #include "vek/xtmi/printerstatus.h"
 #include "vek/xtmi/session.h"
+#include "vek/xtmi/xtmi.h"
 
 namespace vek::bench {
 namespace {
 
-using namespace dvcprx::xtms_halvo;
+namespace xtmi = iface::xtmi;
+using dvcprx::xtms_halvo::IPrinterStatusClient;
 
 /// The plainest way for one thread to wake another.
 class Signal {
@@ -61,8 +64,15 @@ void timePosting(State& state, Signal& done, Post post) {
     }
 }
 
+/// The module's library, loaded as a host loads it, for as long as this exists.
+struct LoadedModule : FreshController {
+    ~LoadedModule() { library.unload(); }
+
+    host::ModuleLibrary library{XTMS_MODULE};
+};
+
 /// The module, connected to the simulated engine.
-struct RunningModule : FreshController {
+struct RunningModule : LoadedModule {
     RunningModule() {
         lifecycle.perform(host::Step::registration);
         lifecycle.perform(host::Step::connect);
@@ -74,9 +84,12 @@ struct RunningModule : FreshController {
         }
     }
 
+    std::shared_ptr<xtmi::IServerSession> createSession() const {
+        return xtmi::IXtmi::Connect()->createServerSession("benchmark");
+    }
+
     simulator::Engine engine;
-    const std::shared_ptr<Server> server = std::make_shared<Server>();
-    host::Lifecycle lifecycle{*server};
+    host::Lifecycle lifecycle{library.module()};
 };
 
 struct KselClient final : xtmi::IKselStateClient {
@@ -105,7 +118,8 @@ struct KselClient final : xtmi::IKselStateClient {
 
 /// A client of a new KSEL state server, registered for as long as this exists.
 struct KselRegistration {
-    explicit KselRegistration(Server& module) : server(module.getCalibrationControl()->getKselStateServer()) {
+    explicit KselRegistration(xtmi::IColorCalibration& calibration)
+        : server(calibration.getKselStateServer()) {
         server->registerKselStateClient(client, "benchmark");
         client->answered.await();
     }
@@ -139,8 +153,7 @@ void timeFanOut(State& state, int sessions) {
     RunningModule module;
     std::vector<std::shared_ptr<StatusClient>> clients;
     for (int session = 0; session < sessions; ++session) {
-        module.server->createServerSession("benchmark")
-            ->getPrinterStatus(clients.emplace_back(std::make_shared<StatusClient>()));
+        module.createSession()->getPrinterStatus(clients.emplace_back(std::make_shared<StatusClient>()));
     }
     platform::waitUntilIdle();
 
@@ -166,7 +179,7 @@ double threadsOfThisProcess() {
 
 void postToActiveObject(State& state) {
     Signal done;
-    const auto object = createActiveObject("Benchmark");
+    const auto object = iface::ao::IObjectFactory::GetObjectFactory()->createActiveObject("Benchmark");
     timePosting(state, done, [&](auto work) { object->post(work); });
     platform::waitUntilIdle();
 }
@@ -179,7 +192,8 @@ void postToAsioPool(State& state) {
 
 void inquireKselSlot(State& state) {
     const RunningModule module;
-    const KselRegistration ksel(*module.server);
+    const auto session = module.createSession();
+    const KselRegistration ksel(*session->getColorCalibration());
     for ([[maybe_unused]] auto iteration : state) {
         ksel.server->inquireKselSlot(1);
         ksel.client->answered.await();
@@ -221,10 +235,11 @@ void fanOutToTenSessions(State& state) {
 void countThreadsAfterChurn(State& state) {
     constexpr int rounds = 1000;
     const RunningModule module;
+    const auto calibration = module.createSession()->getColorCalibration();
     for ([[maybe_unused]] auto iteration : state) {
         const double before = threadsOfThisProcess();
         for (int round = 0; round < rounds; ++round) {
-            const KselRegistration ksel(*module.server);
+            const KselRegistration ksel(*calibration);
         }
         state.counters["figure"] = threadsOfThisProcess() - before;
     }

@@ -19,13 +19,40 @@ add_compile_options(
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
 )
 
+# xtms_include_folder(<target> <name> [<folder>])
+#
+# Lets the target, and whatever uses it, include the headers of <folder> (the current source folder by default) as
+# "<name>/…", and no other folder. Each target has an include root of its own in the build tree, which holds only a link
+# of that name to the folder: a root shared by several folders, such as the top of the tree, would let any of them
+# include any other, and an include against the layers would build.
+function(xtms_include_folder target name)
+    set(folder ${CMAKE_CURRENT_SOURCE_DIR})
+    if(ARGC GREATER 2)
+        set(folder ${ARGV2})
+    endif()
+    set(root ${PROJECT_BINARY_DIR}/headers/${target})
+    cmake_path(GET name PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${root}/${parent})
+    file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # xtms_module_folder(<target> [TAG <trace tag>] SOURCES <file>... [USES <target>...])
 #
-# One folder of the module: a static library that ends up inside libxtms_halvo_server.so.
+# One folder of the module: a static library that ends up inside libxtms_halvo_server.so. Its headers are included by
+# the folder's path below server/src, or below the top for the folders beside server/: "engine/vorn.h",
+# "fileutils/src/fileutils.h". It sees only its own headers and those of what it uses.
 function(xtms_module_folder target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TAG" "SOURCES;USES")
     add_library(${target} STATIC ${ARG_SOURCES})
     target_link_libraries(${target} PUBLIC xtms_assertions ${ARG_USES})
+    set(base ${PROJECT_SOURCE_DIR}/server/src)
+    cmake_path(IS_PREFIX base ${CMAKE_CURRENT_SOURCE_DIR} inServer)
+    if(NOT inServer)
+        set(base ${PROJECT_SOURCE_DIR})
+    endif()
+    cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${base} OUTPUT_VARIABLE name)
+    xtms_include_folder(${target} ${name})
     if(ARG_TAG)
         target_compile_definitions(${target} PRIVATE VEK_TRACE_TAG="${ARG_TAG}")
     endif()
