@@ -23,7 +23,7 @@ struct FillLimit {
         return static_cast<std::int32_t>(std::clamp<long long>(number, Limits::min(), Limits::max()));
     }
 
-    void store(std::int32_t value) const { plon::write(key, std::to_string(value)); }
+    bool store(std::int32_t value) const { return plon::write(key, std::to_string(value)); }
 };
 
 constexpr FillLimit maxFillHeight{"ATTR_MAX_FILL_HEIGHT_VALUE", 355};
@@ -98,16 +98,16 @@ std::int32_t Status::readMaxFillHeight() {
     return maxFillHeight.read();
 }
 
-void Status::storeMaxFillHeight(std::int32_t height) {
-    maxFillHeight.store(height);
+bool Status::storeMaxFillHeight(std::int32_t height) {
+    return maxFillHeight.store(height);
 }
 
 std::int32_t Status::readMinFillLevelPercentage() {
     return minFillLevel.read();
 }
 
-void Status::storeMinFillLevelPercentage(std::int32_t percentage) {
-    minFillLevel.store(percentage);
+bool Status::storeMinFillLevelPercentage(std::int32_t percentage) {
+    return minFillLevel.store(percentage);
 }
 
 std::int32_t Status::getShiftingOffset() {

@@ -35,9 +35,9 @@ public:
     bool getEngineHighVolumeStackingMode() override;
     void setEngineHighVolumeStackingMode(bool on) override;
     std::int32_t readMaxFillHeight() override;
-    void storeMaxFillHeight(std::int32_t height) override;
+    bool storeMaxFillHeight(std::int32_t height) override;
     std::int32_t readMinFillLevelPercentage() override;
-    void storeMinFillLevelPercentage(std::int32_t percentage) override;
+    bool storeMinFillLevelPercentage(std::int32_t percentage) override;
     std::int32_t getShiftingOffset() override;
     void setShiftingOffset(std::int32_t offset) override;
     void setEnginePartState(const std::string& name, const xtmi::PartStateInfo& info) override;

@@ -49,8 +49,8 @@ std::string read(const std::string& key) {
     return store()->storage.read(key).value_or("");
 }
 
-void write(const std::string& key, const std::string& value) {
-    store()->storage.write(key, value);
+bool write(const std::string& key, const std::string& value) {
+    return store()->storage.write(key, value);
 }
 
 void disconnect() {

@@ -12,7 +12,8 @@ std::string keyType(const std::string& key);
 
 /// Empty for a key that was never written.
 std::string read(const std::string& key);
-void write(const std::string& key, const std::string& value);
+/// Tells whether the store took the value. After a failure it keeps the value that it had.
+bool write(const std::string& key, const std::string& value);
 
 /// Closes the store. The next read or write opens it again.
 void disconnect();

@@ -97,16 +97,18 @@ void PrinterStatusServer::passFinishingRequest(std::int32_t request) {
 
 void PrinterStatusServer::setMaxFillHeight(std::int32_t value) {
     const auto lock = session_->lockSharedSettings();
-    keepFillLimit(&OuterData::maxFillHeight, value);
-    IXtmsHalvoConnector::getConnector()->status().storeMaxFillHeight(value);
-    session_->broadcastMaxFillHeight(value);
+    if (IXtmsHalvoConnector::getConnector()->status().storeMaxFillHeight(value)) {
+        keepFillLimit(&OuterData::maxFillHeight, value);
+        session_->broadcastMaxFillHeight(value);
+    }
 }
 
 void PrinterStatusServer::setMinFillLevel(std::int32_t value) {
     const auto lock = session_->lockSharedSettings();
-    keepFillLimit(&OuterData::minFillLevelPercentage, value);
-    IXtmsHalvoConnector::getConnector()->status().storeMinFillLevelPercentage(value);
-    session_->broadcastMinFillLevel(value);
+    if (IXtmsHalvoConnector::getConnector()->status().storeMinFillLevelPercentage(value)) {
+        keepFillLimit(&OuterData::minFillLevelPercentage, value);
+        session_->broadcastMinFillLevel(value);
+    }
 }
 
 void PrinterStatusServer::maxFillHeightChanged(std::int32_t value) {

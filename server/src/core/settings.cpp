@@ -121,7 +121,9 @@ void Settings::writeRem(const std::string& key, const std::string& value) {
     }
     const auto lock = server_->lockSharedSettings();
     const std::string stored = storedKey(key);
-    plon::write(stored, value);
+    if (!plon::write(stored, value)) {
+        return;  // The store has reported it; the earlier value holds for all.
+    }
     if (stored == minFillLevelKey) {
         server_->setMinFillLevelPercentage(numberIn(value));
     } else if (stored == maxFillHeightKey) {

@@ -24,6 +24,16 @@ class Settings : public ModuleTest {
 protected:
     std::string valueOf(const std::string& key) { return settings->getSetting({key}).at(0).getValue(); }
 
+    /// Marks the store's file as one of a later format, which may be read but not written.
+    static void refuseWrites() {
+        constexpr std::size_t writeVersionOffset = 18;
+        plon::disconnect();
+        const auto file = R"(C:\vek\repro\data\settings.db)";
+        std::string contents = readFile(file);
+        contents.at(writeVersionOffset) = 3;
+        writeFile(file, contents);
+    }
+
     /// Starts all at the same moment, each on a thread of its own, and waits for them.
     static void race(const std::vector<std::function<void()>>& runners) {
         std::latch start(std::ssize(runners));
@@ -83,6 +93,29 @@ TEST_F(Settings, AFillLimitHasOneValueWhicheverWayItIsWrittenOrRead) {
     client.finishingServer->setMaxFillHeight(120);
     client.finishingServer->setMinFillLevel(12);
     expectEverywhere(120, 12);
+}
+
+TEST_F(Settings, AFillLimitThatTheStoreRefusesChangesNothing) {
+    settings->setSetting({{heightKey, "300"}, {levelKey, "30"}});
+    EXPECT_THAT(client.finishing->take(), testing::SizeIs(2));
+    refuseWrites();
+
+    settings->setSetting({{heightKey, "400"}, {levelKey, "40"}});
+    client.finishingServer->setMaxFillHeight(410);
+    client.finishingServer->setMinFillLevel(41);
+
+    EXPECT_THAT(client.finishing->take(), IsEmpty());
+    const Follower later(*server);
+    for (const Follower* follower : {&std::as_const(client), &later}) {
+        EXPECT_EQ(follower->finishingServer->getMaxFillHeight(), 300);
+        EXPECT_EQ(follower->finishingServer->getMinFillLevel(), 30);
+    }
+    EXPECT_EQ(valueOf(heightKey), "300");
+    EXPECT_EQ(engine().status().readMaxFillHeight(), 300);
+    EXPECT_THAT(takeFatals(), ElementsAre(HasSubstr("cannot write 'ATTR_MAX_FILL_HEIGHT_VALUE'"),
+                                          HasSubstr("cannot write 'ATTR_MIN_FILL_LEVEL_PERCENTAGE'"),
+                                          HasSubstr("cannot write 'ATTR_MAX_FILL_HEIGHT_VALUE'"),
+                                          HasSubstr("cannot write 'ATTR_MIN_FILL_LEVEL_PERCENTAGE'")));
 }
 
 TEST_F(Settings, HighVolumeStackingLivesInTheEngineAndOnlyChangesAreBroadcast) {

@@ -46,11 +46,11 @@ public:
     // Each fill limit has one value, which the connector must keep in the key/value store ("vek/plon.h"), as
     // "ATTR_MAX_FILL_HEIGHT_VALUE" and "ATTR_MIN_FILL_LEVEL_PERCENTAGE": clients also read and write it
     // there, as a setting, and the connector is not told. The value is the decimal number that the text
-    // begins with.
+    // begins with. A store tells whether the value was kept; after a failure the earlier value holds.
     virtual std::int32_t readMaxFillHeight() = 0;
-    virtual void storeMaxFillHeight(std::int32_t height) = 0;
+    virtual bool storeMaxFillHeight(std::int32_t height) = 0;
     virtual std::int32_t readMinFillLevelPercentage() = 0;
-    virtual void storeMinFillLevelPercentage(std::int32_t percentage) = 0;
+    virtual bool storeMinFillLevelPercentage(std::int32_t percentage) = 0;
 
     virtual std::int32_t getShiftingOffset() = 0;
     virtual void setShiftingOffset(std::int32_t offset) = 0;
