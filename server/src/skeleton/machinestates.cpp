@@ -8,7 +8,10 @@
 namespace vek::dvcprx::xtms_halvo::machine {
 namespace {
 
-std::string quotedName(State state) {
+std::string quotedName(State state, const std::optional<StateName>& ownName) {
+    if (ownName && ownName->state.region == state.region && ownName->state.number == state.number) {
+        return '\'' + std::string(ownName->name) + '\'';
+    }
     constexpr std::string_view separator = ", ";
     std::string_view names = state.region->stateNames;
     for (std::int32_t number = 0; !names.empty(); ++number) {
@@ -44,7 +47,8 @@ std::string StateVariables::changedStatesText() {
     for (StateVariable& variable : variables_) {
         const State current = variable.current;
         if (std::exchange(variable.logged, current.number) != current.number) {
-            text.append(", ").append(current.region->variable).append(":=").append(quotedName(current));
+            text.append(", ").append(current.region->variable).append(":=");
+            text.append(quotedName(current, variable.ownName));
         }
     }
     return text;

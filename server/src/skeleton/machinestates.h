@@ -35,14 +35,23 @@ struct State {
     std::int32_t number;
 };
 
+/// A machine's own name for a state of a region that several machines share. The name is held by reference.
+struct StateName {
+    State state;
+    std::string_view name;
+};
+
 /// One region of a machine, given by its initial state and, if it is nested, the state that it lives in.
+/// `name`, if given, is the machine's own name for one state of the region.
 struct StateVariable {
-    StateVariable(State initial, std::optional<State> within = std::nullopt)
-        : current(initial), logged(initial.number), parent(within) {}
+    StateVariable(State initial, std::optional<State> within = std::nullopt,
+                  std::optional<StateName> name = std::nullopt)
+        : current(initial), logged(initial.number), parent(within), ownName(name) {}
 
     State current;
     std::int32_t logged;
     std::optional<State> parent;
+    std::optional<StateName> ownName;
 };
 
 class StateVariables {

@@ -1,5 +1,7 @@
 #include <array>
 #include <functional>
+#include <regex>
+#include <tuple>
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -446,6 +448,37 @@ TEST_F(SettingsTraces, TheGradationServerNamesEachSilentEvent) {
                     ", registration_state:='registered_and_disconnected'.",
                     R"(silent event "::::engine_disconnected_processed")"
                     ", connection_state:='accessor_connected'."));
+}
+
+TEST_F(SettingsTraces, BothServersWalkOneRegistrationChainEachNamingItsClientsStep) {
+    const std::tuple<Kind, std::string, std::string> servers[] = {
+        {Kind::ksel, "KselSettingsServer", "registering_ksel_settings_client"},
+        {Kind::gradation, "AutoGradationAdjustmentSettingsServer", "registering_aga_settings_client"},
+    };
+    for (const auto& [kind, server, registeringClient] : servers) {
+        takeTraces();
+        join(kind);
+        settle();
+        leave();
+
+        const std::regex registration("registration_state:='([a-z_]+)'");
+        Lines states;
+        for (const std::string& line : takeProcessed(server)) {
+            if (std::smatch match; std::regex_search(line, match, registration)) {
+                states.push_back(match[1]);
+            }
+        }
+        EXPECT_THAT(states, ElementsAre("unregistered", "performed_client_registered", registeringClient,
+                                        "creating_mfp_server", "mfp_server_created", "creating_engine_server",
+                                        "engine_server_created", "registering_to_engine_server",
+                                        "registered_to_engine_server", "registering_to_state_server",
+                                        "registered_to_state_server", "registered_and_never_connected",
+                                        "connected", "registered_and_disconnected", "unregistering",
+                                        "unregistering_from_state_server", "unregistered_from_state_server",
+                                        "unregistering_from_engine_server", "unregistered_from_engine_server",
+                                        "released_by_performed_client", "unregistered"))
+            << server;
+    }
 }
 
 TEST_F(SettingsTraces, TheConnectionRegionFollowsEveryChannelEventUntilItIsPending) {

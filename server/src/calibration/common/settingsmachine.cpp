@@ -1,6 +1,7 @@
 #include "calibration/common/settingsmachine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vek::dvcprx::xtms_halvo {
@@ -27,7 +28,8 @@ VEK_REGION(Renewal, "renewal_state",
     joining_state_server)
 // clang-format on
 
-using enum Connection;
+// The connection and the registration region share the names `init` and `connected`, so each function says
+// which of the two it means.
 using enum Renewal;
 
 constexpr std::string_view mfpServer = "mfpi::mfp_server::";
@@ -35,12 +37,43 @@ constexpr std::string_view engineServer = "mfpi::engine_server::";
 
 }  // namespace
 
-SettingsMachine::SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject, StateVariable registration,
-                                 StateVariable operation)
-    : StateMachine(std::move(activeObject), {{init}, registration, operation, {at_rest}}) {}
+SettingsMachine::SilentEvents SettingsMachine::SilentEvents::allAs(const Trigger& event) {
+    return {event, event, event, event, event, event};
+}
+
+SettingsMachine::SilentEvents SettingsMachine::SilentEvents::named() {
+    return {
+        .initialiseConnection = silent("::::initialise_connection"),
+        .connectedProcessed = silent("::::engine_connected_processed"),
+        .disconnectedProcessed = silent("::::engine_disconnected_processed"),
+        .initialiseRegistration = silent("::::initialise_registration"),
+        .connectedPending = silent("::::engine_connected_pending"),
+        .disconnectedPending = silent("::::engine_disconnected_pending"),
+    };
+}
+
+SettingsMachine::SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject,
+                                 std::string_view registeringClient, State operation)
+    : StateMachine(std::move(activeObject),
+                   {{Connection::init},
+                    {SettingsRegistration::init, std::nullopt,
+                     StateName{SettingsRegistration::registering_settings_client, registeringClient}},
+                    {operation, /*within=*/SettingsRegistration::connected},
+                    {at_rest}}) {}
+
+Steps SettingsMachine::settingsSteps(const Chain& chain, Steps own) {
+    const SilentEvents& events = chain.events;
+    Steps steps =
+        connectionSteps(events.initialiseConnection, events.connectedProcessed, events.disconnectedProcessed);
+    const Steps registration = registrationSteps(chain);
+    steps.insert(steps.end(), registration.begin(), registration.end());
+    steps.insert(steps.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    return steps;
+}
 
 // clang-format off
 void SettingsMachine::connectedToAccessor() {
+    using enum Connection;
     implemented(engineClient, {
         {in(disconnected), to(accessor_connected)},
         stayIn(accessor_connected),
@@ -50,6 +83,7 @@ void SettingsMachine::connectedToAccessor() {
 }
 
 void SettingsMachine::disconnectedFromAccessor() {
+    using enum Connection;
     implemented(engineClient, {
         stayIn(disconnected),
         {in(accessor_connected), to(disconnected)},
@@ -59,6 +93,7 @@ void SettingsMachine::disconnectedFromAccessor() {
 }
 
 void SettingsMachine::connectedToVorn() {
+    using enum Connection;
     implemented(engineClient, {
         {in(disconnected), to(vorn_connected)},
         stayIn(vorn_connected),
@@ -68,6 +103,7 @@ void SettingsMachine::connectedToVorn() {
 }
 
 void SettingsMachine::disconnectedFromVorn() {
+    using enum Connection;
     implemented(engineClient, {
         stayIn(disconnected),
         stayIn(accessor_connected),
@@ -76,20 +112,115 @@ void SettingsMachine::disconnectedFromVorn() {
     });
 }
 
-Steps SettingsMachine::afterConnectionSteps(const Trigger& initialise, const Trigger& connectedProcessed,
-                                            const Trigger& disconnectedProcessed, Steps others) {
+Steps SettingsMachine::connectionSteps(const Trigger& initialise, const Trigger& connectedProcessed,
+                                       const Trigger& disconnectedProcessed) {
+    using enum Connection;
     const Condition connectionNoted = [this] { return !connectedFlag_; };
     const Condition lossNoted = [this] { return !disconnectedFlag_; };
     const Effects lowerFlags = {assign("this.connected_flag    := false", connectedFlag_, false),
                                 lowerDisconnectedFlag()};
 
-    others.insert(others.begin(), {
+    return {
         {in(init),                                     initialise, lowerFlags, to(disconnected)},
         {in(connected_pending, connectionNoted),       connectedProcessed,     to(connected)},
         {in(vorn_disconnected_pending, lossNoted),     disconnectedProcessed,  to(accessor_connected)},
         {in(accessor_disconnected_pending, lossNoted), disconnectedProcessed,  to(vorn_connected)},
+    };
+}
+
+Steps SettingsMachine::registrationSteps(const Chain& chain) {
+    using enum SettingsRegistration;
+    const Effects noteConnection = {lowerConnectedFlag(), chain.selectFirstSlot};
+    const Effects noteLoss = {lowerDisconnectedFlag(), abandonRequest(chain.awaitingAnswer)};
+
+    return {
+        {in(init), chain.events.initialiseRegistration, {chain.countSlots}, to(unregistered)},
+
+        // Registration
+        connectMfpServer(registering_settings_client, creating_mfp_server, mfp_server_created),
+        newEngineServer(mfp_server_created, creating_engine_server, engine_server_created),
+        {in(engine_server_created),       registerEngineClient(),    to(registering_to_engine_server)},
+        {in(registered_to_engine_server), chain.registerStateClient, to(registering_to_state_server)},
+        {in(registered_to_state_server),  chain.tellRegistered,      to(registered_and_never_connected)},
+
+        // Unregistration
+        {in(unregistering, notRenewing()), chain.unregisterStateClient,
+            to(unregistering_from_state_server)},
+        {in(unregistered_from_state_server), unregisterEngineClient(),
+            to(unregistering_from_engine_server)},
+        {in(unregistered_from_engine_server), chain.askForRelease, {chain.releasePerformedClient},
+            to(released_by_performed_client)},
+        {in(released_by_performed_client), chain.tellUnregistered, chain.releaseSettingsClient,
+            to(unregistered)},
+
+        // The engine comes and goes
+        {in(registered_and_never_connected, connectedFlag()), chain.events.connectedPending, noteConnection,
+            to(chain.firstConnection)},
+        {in(registered_and_disconnected, connectedFlag()), chain.events.connectedPending, noteConnection,
+            to(chain.reconnection)},
+        {in(connected, disconnectedFlag()), chain.events.disconnectedPending, noteLoss,
+            to(registered_and_disconnected)},
+
+        // An answer that VORN has lost
+        leaveStateServer(chain.reconnection, chain.unregisterStateClient),
+        joinStateServer(chain.registerStateClient),
+    };
+}
+
+// What the registration region's implemented methods do.
+
+Transitions SettingsMachine::performedClientJoins(Effect keepPerformedClient) {
+    using enum SettingsRegistration;
+    return {
+        {in(unregistered), {std::move(keepPerformedClient)}, to(performed_client_registered)},
+    };
+}
+
+Transitions SettingsMachine::settingsClientJoins(Condition clientIsSet, Effects keepSettingsClient) {
+    using enum SettingsRegistration;
+    return {
+        {in(performed_client_registered, std::move(clientIsSet)), std::move(keepSettingsClient),
+            to(registering_settings_client)},
+    };
+}
+
+Transitions SettingsMachine::settingsClientLeaves() {
+    using enum SettingsRegistration;
+    return {
+        {in(registered_and_never_connected), to(unregistering)},
+        {in(registered_and_disconnected),    to(unregistering)},
+    };
+}
+
+Transitions SettingsMachine::stateClientRegistered() {
+    using enum SettingsRegistration;
+    return {
+        {in(registering_to_state_server), to(registered_to_state_server)},
+        stateServerJoined(),
+    };
+}
+
+Transitions SettingsMachine::stateClientUnregistered() {
+    using enum SettingsRegistration;
+    return {
+        {in(unregistering_from_state_server), {releaseStateServer(), forgetRequest()},
+            to(unregistered_from_state_server)},
+        stateServerLeft(),
+    };
+}
+
+void SettingsMachine::engineClientRegistered() {
+    using enum SettingsRegistration;
+    implemented(engineClient, {
+        {in(registering_to_engine_server), {newStateServer()}, to(registered_to_engine_server)},
     });
-    return others;
+}
+
+void SettingsMachine::engineClientUnregistered() {
+    using enum SettingsRegistration;
+    implemented(engineClient, {
+        {in(unregistering_from_engine_server), {releaseEngineServer()}, to(unregistered_from_engine_server)},
+    });
 }
 // clang-format on
 
@@ -170,9 +301,8 @@ Step SettingsMachine::leaveStateServer(State source, const Trigger& unregisterSt
     return {in(source, answerMayNeverCome), unregisterStateClient, to(leaving_state_server)};
 }
 
-Transition SettingsMachine::stateServerLeft(Effect takeNewStateServer) {
-    return {
-        in(leaving_state_server), {std::move(takeNewStateServer), forgetRequest()}, to(state_server_left)};
+Transition SettingsMachine::stateServerLeft() {
+    return {in(leaving_state_server), {newStateServer(), forgetRequest()}, to(state_server_left)};
 }
 
 Step SettingsMachine::joinStateServer(const Trigger& registerStateClient) {

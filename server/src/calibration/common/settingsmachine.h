@@ -11,14 +11,47 @@
 
 namespace vek::dvcprx::xtms_halvo {
 
-/// What the KSEL and the gradation settings server have in common: an engine server of their own, and the
-/// connection region, which follows that server's two channels.
+// clang-format off
+/// The registration region of a settings machine: from the performed client's registration through the chain
+/// that brings up an engine server and a state server, to `connected`, and back through the chain that gives
+/// them up. Each machine names `registering_settings_client` for its own client. Only a machine that can be
+/// reset without the engine enters `resetting_while_disconnected`.
+VEK_REGION(SettingsRegistration, "registration_state",
+    init,
+    unregistered,
+    performed_client_registered,
+    registering_settings_client,
+    creating_mfp_server,
+    mfp_server_created,
+    creating_engine_server,
+    engine_server_created,
+    registering_to_engine_server,
+    registered_to_engine_server,
+    registering_to_state_server,
+    registered_to_state_server,
+    registered_and_never_connected,
+    registered_and_disconnected,
+    resetting_while_disconnected,
+    unregistering,
+    unregistering_from_state_server,
+    unregistered_from_state_server,
+    unregistering_from_engine_server,
+    unregistered_from_engine_server,
+    released_by_performed_client,
+    connected)
+// clang-format on
+
+/// What the KSEL and the gradation settings server have in common: an engine server of their own, the
+/// connection region, which follows that server's two channels, and the registration region. A machine adds
+/// its operation region, which lives in `connected`, and brings its peers and slots to the shared steps.
 ///
-/// Two flags hand a change of the connection over to the server's registration region. The connection region
-/// raises a flag and waits in a pending state, where every channel event is illegal, until the registration
-/// region has lowered it. A further region, renewal, is at rest unless the state server is being replaced.
+/// Two flags hand a change of the connection over to the registration region. The connection region raises a
+/// flag and waits in a pending state, where every channel event is illegal, until the registration region has
+/// lowered it. A further region, renewal, is at rest unless the state server is being replaced.
 class SettingsMachine : public mfpi::IEngineClient, public StateMachine {
 public:
+    void engineClientRegistered() final;
+    void engineClientUnregistered() final;
     void connectedToAccessor() final;
     void disconnectedFromAccessor() final;
     void connectedToVorn() final;
@@ -47,17 +80,87 @@ public:
 protected:
     static constexpr std::string_view engineClient = "mfpi::engine_client::";
 
-    SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject, machine::StateVariable registration,
-                    machine::StateVariable operation);
+    /// The silent events of the connection and the registration region.
+    struct SilentEvents {
+        /// Every transition under one event.
+        static SilentEvents allAs(const machine::Trigger& event);
+        /// An event of its own for each kind of transition.
+        static SilentEvents named();
 
-    /// The four steps of the connection region under the given events, followed by `others`.
-    machine::Steps afterConnectionSteps(const machine::Trigger& initialise,
-                                        const machine::Trigger& connectedProcessed,
-                                        const machine::Trigger& disconnectedProcessed, machine::Steps others);
+        machine::Trigger initialiseConnection;
+        machine::Trigger connectedProcessed;
+        machine::Trigger disconnectedProcessed;
+        machine::Trigger initialiseRegistration;
+        machine::Trigger connectedPending;
+        machine::Trigger disconnectedPending;
+    };
+
+    /// What a machine brings to the steps of the connection and the registration region.
+    struct Chain {
+        SilentEvents events;
+        /// As the registration region leaves `init`.
+        machine::Effect countSlots;
+        machine::Trigger registerStateClient;
+        machine::Trigger tellRegistered;
+        machine::Trigger unregisterStateClient;
+        /// Asks the performed client to let the machine go, and then lets the performed client go.
+        machine::Trigger askForRelease;
+        machine::Effect releasePerformedClient;
+        /// Tells the settings client that it is unregistered, and then lets it go.
+        machine::Trigger tellUnregistered;
+        machine::Effects releaseSettingsClient;
+        /// The operation region starts in `firstConnection` on the first connection, and in `reconnection`,
+        /// where the first inquiry of the slots begins, on a later one. `selectFirstSlot` comes with either.
+        machine::State firstConnection;
+        machine::State reconnection;
+        machine::Effect selectFirstSlot;
+        /// The operation states that wait for an answer of the state server.
+        std::vector<machine::State> awaitingAnswer;
+    };
+
+    /// `registeringClient`, a literal, is the machine's own name for `registering_settings_client`.
+    /// `operation` is the initial state of its operation region.
+    SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject, std::string_view registeringClient,
+                    machine::State operation);
+
+    /// The steps of the connection and the registration region, followed by `own`.
+    machine::Steps settingsSteps(const Chain& chain, machine::Steps own);
+
+    // The transitions of the registration region's implemented methods: the performed and the settings
+    // client's registration, the settings client's unregistration, and the state server's answers.
+
+    static machine::Transitions performedClientJoins(machine::Effect keepPerformedClient);
+    static machine::Transitions settingsClientJoins(machine::Condition clientIsSet,
+                                                    machine::Effects keepSettingsClient);
+    static machine::Transitions settingsClientLeaves();
+    static machine::Transitions stateClientRegistered();
+    machine::Transitions stateClientUnregistered();
+
+    // A request that a lost connection has left behind is still answered, perhaps only when the connection is
+    // back. That answer must not be taken for the answer to the next request, so none is made until it is in.
+
+    /// `condition`, and no answer is overdue or being given up.
+    machine::Condition freeToAsk(machine::Condition condition) const;
+    /// Stays in `state`, and takes the answer for the overdue one.
+    machine::Transition dropAnswerIn(machine::State state);
+    /// For the first request on a connection.
+    machine::Effect forgetVornLoss();
+
+private:
+    /// The machine's own state server: a new one, and none.
+    virtual machine::Effect newStateServer() = 0;
+    virtual machine::Effect releaseStateServer() = 0;
+
+    machine::Steps connectionSteps(const machine::Trigger& initialise,
+                                   const machine::Trigger& connectedProcessed,
+                                   const machine::Trigger& disconnectedProcessed);
+    machine::Steps registrationSteps(const Chain& chain);
 
     machine::Condition connectedFlag() const;
     machine::Condition disconnectedFlag() const;
+    machine::Effect raiseConnectedFlag();
     machine::Effect lowerConnectedFlag();
+    machine::Effect raiseDisconnectedFlag();
     machine::Effect lowerDisconnectedFlag();
 
     // The steps that obtain an engine server and register with it, and those that give it up.
@@ -67,33 +170,20 @@ protected:
     machine::Trigger unregisterEngineClient();
     machine::Effect releaseEngineServer();
 
-    // A request that a lost connection has left behind is still answered, perhaps only when the connection is
-    // back. That answer must not be taken for the answer to the next request, so none is made until it is in.
-
     /// Notes that an answer is overdue, if the machine is in one of the states that wait for one.
     machine::Effect abandonRequest(std::vector<machine::State> waitingStates);
-    /// `condition`, and no answer is overdue or being given up.
-    machine::Condition freeToAsk(machine::Condition condition) const;
     machine::Effect forgetRequest();
-    /// Stays in `state`, and takes the answer for the overdue one.
-    machine::Transition dropAnswerIn(machine::State state);
 
     // After a loss of VORN that answer may never come. If it is still overdue when the connection is back,
     // the machine gives it up together with its state server, and takes a new one. A loss of the accessor
     // channel alone leaves the request alive, and the engine might carry it out after a later one.
 
     machine::Step leaveStateServer(machine::State source, const machine::Trigger& unregisterStateClient);
-    machine::Transition stateServerLeft(machine::Effect takeNewStateServer);
+    machine::Transition stateServerLeft();
     static machine::Step joinStateServer(const machine::Trigger& registerStateClient);
     static machine::Transition stateServerJoined();
     machine::Condition notRenewing() const;
-    /// For the first request on a connection.
-    machine::Effect forgetVornLoss();
-
-private:
     machine::Effect noteVornLoss();
-    machine::Effect raiseConnectedFlag();
-    machine::Effect raiseDisconnectedFlag();
 
     std::shared_ptr<mfpi::IMfpServer> mfpServer_;
     std::shared_ptr<mfpi::IEngineServer> engineServer_;

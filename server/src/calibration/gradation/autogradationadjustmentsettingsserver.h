@@ -48,14 +48,12 @@ public:
     void autoGradationAdjustmentRegistrationPerformed(std::int32_t slotIndex) override;
     void autoGradationAdjustmentCalibrationPerformed() override;
 
-    void engineClientRegistered() override;
-    void engineClientUnregistered() override;
-
 private:
     static constexpr std::string_view stateClient = "xtmi::auto_gradation_adjustment_state_client::";
 
     machine::Steps steps() override;
-    machine::Effect newStateServer();
+    machine::Effect newStateServer() override;
+    machine::Effect releaseStateServer() override;
 
     std::shared_ptr<xtmi::IAutoGradationAdjustmentSettingsClient> settingsClient_;
     std::shared_ptr<gradation_serveri::IAutoGradationAdjustmentPerformedClient> performedClient_;

@@ -14,30 +14,6 @@ using xtmi::KselCalibrationState;
 // clang-format off
 namespace {
 
-VEK_REGION(Registration, "registration_state",
-    init,
-    unregistered,
-    performed_client_registered,
-    registering_ksel_settings_client,
-    creating_mfp_server,
-    mfp_server_created,
-    creating_engine_server,
-    engine_server_created,
-    registering_to_engine_server,
-    registered_to_engine_server,
-    registering_to_state_server,
-    registered_to_state_server,
-    registered_and_never_connected,
-    registered_and_disconnected,
-    resetting_while_disconnected,
-    unregistering,
-    unregistering_from_state_server,
-    unregistered_from_state_server,
-    unregistering_from_engine_server,
-    unregistered_from_engine_server,
-    released_by_performed_client,
-    connected)
-
 VEK_REGION(Operation, "operation_state",
     undefined,
     ready_to_send_number_of_slots,
@@ -63,7 +39,7 @@ VEK_REGION(Operation, "operation_state",
     storing_on_to_persist,
     turn_on_ksel_tried)
 
-using enum Registration;
+using enum SettingsRegistration;
 using enum Operation;
 
 constexpr std::string_view settingsServer = "xtmi::ksel_settings_server::";
@@ -80,24 +56,19 @@ std::shared_ptr<KselSettingsServer> KselSettingsServer::create() {
 }
 
 KselSettingsServer::KselSettingsServer(std::shared_ptr<ao::IActiveObject> activeObject)
-    : SettingsMachine(std::move(activeObject), {init}, {undefined, /*within=*/connected}) {}
+    : SettingsMachine(std::move(activeObject), "registering_ksel_settings_client", undefined) {}
 
 // What the settings client asks.
 
 void KselSettingsServer::registerKselSettingsClient(std::shared_ptr<xtmi::IKselSettingsClient> client) {
-    implemented(settingsServer, {
-        {in(performed_client_registered, isSet(client)),
-            {assign("this.settings_client := client", settingsClient_, client),
-             assignNew("this.helper          := new", helper_, &KselSettingsHelperServer::create)},
-            to(registering_ksel_settings_client)},
-    });
+    implemented(settingsServer, settingsClientJoins(isSet(client), {
+        assign("this.settings_client := client", settingsClient_, client),
+        assignNew("this.helper          := new", helper_, &KselSettingsHelperServer::create),
+    }));
 }
 
 void KselSettingsServer::unregisterKselSettingsClient() {
-    implemented(settingsServer, {
-        {in(registered_and_never_connected), to(unregistering)},
-        {in(registered_and_disconnected),    to(unregistering)},
-    });
+    implemented(settingsServer, settingsClientLeaves());
 }
 
 void KselSettingsServer::resetKselCalibration() {
@@ -110,19 +81,11 @@ void KselSettingsServer::resetKselCalibration() {
 // What the state server answers.
 
 void KselSettingsServer::kselStateClientRegistered() {
-    implemented(stateClient, {
-        {in(registering_to_state_server), to(registered_to_state_server)},
-        stateServerJoined(),
-    });
+    implemented(stateClient, stateClientRegistered());
 }
 
 void KselSettingsServer::kselStateClientUnregistered() {
-    implemented(stateClient, {
-        {in(unregistering_from_state_server),
-            {assign("this.state_server := nil", stateServer_, nullptr), forgetRequest()},
-            to(unregistered_from_state_server)},
-        stateServerLeft(newStateServer()),
-    });
+    implemented(stateClient, stateClientUnregistered());
 }
 
 void KselSettingsServer::kselTurnedOff() {
@@ -192,11 +155,8 @@ void KselSettingsServer::failedToInquireKselSlot() {
 
 void KselSettingsServer::registerKselPerformedClient(
     std::shared_ptr<ksel_settings_serveri::IKselPerformedClient> client) {
-    implemented(performedServer, {
-        {in(unregistered),
-            {assign("this.performed_client := client", performedClient_, std::move(client))},
-            to(performed_client_registered)},
-    });
+    implemented(performedServer, performedClientJoins(
+        assign("this.performed_client := client", performedClient_, std::move(client))));
 }
 
 void KselSettingsServer::kselRegistrationPerformed(std::int32_t slotIndex) {
@@ -213,38 +173,16 @@ void KselSettingsServer::kselCalibrationPerformed(std::int32_t slotIndex) {
     });
 }
 
-// What the engine server answers.
-
-void KselSettingsServer::engineClientRegistered() {
-    implemented(engineClient, {
-        {in(registering_to_engine_server), {newStateServer()}, to(registered_to_engine_server)},
-    });
-}
-
-void KselSettingsServer::engineClientUnregistered() {
-    implemented(engineClient, {
-        {in(unregistering_from_engine_server), {releaseEngineServer()}, to(unregistered_from_engine_server)},
-    });
-}
-
 // What the machine does of its own accord.
 
 Steps KselSettingsServer::steps() {
     const Trigger silently = silent("::::silent");
 
-    const auto registerStateClient = used(stateServer, "register_ksel_state_client",
-        [this] { stateServer_->registerKselStateClient(shared(this), "ksel_settings_server"); });
-    const auto unregisterStateClient = used(stateServer, "unregister_ksel_state_client",
-        [this] { stateServer_->unregisterKselStateClient(); });
     const auto inquireSlot = used(stateServer, "inquire_ksel_slot",
         [this] { stateServer_->inquireKselSlot(slots_.index()); });
     const auto turnOn = used(stateServer, "turn_on_ksel", [this] { stateServer_->turnOnKsel(); });
     const auto turnOff = used(stateServer, "turn_off_ksel", [this] { stateServer_->turnOffKsel(); });
 
-    const auto tellRegistered = used(settingsClient, "ksel_settings_client_registered",
-        [this] { settingsClient_->kselSettingsClientRegistered(shared(this)); });
-    const auto tellUnregistered = used(settingsClient, "ksel_settings_client_unregistered",
-        [this] { settingsClient_->kselSettingsClientUnregistered(); });
     const auto tellCount = used(settingsClient, "ksel_number_of_slots_update",
         [this] { settingsClient_->kselNumberOfSlotsUpdate(slots_.count()); });
     const auto tellSlot = used(settingsClient, "ksel_slot_update",
@@ -259,55 +197,37 @@ Steps KselSettingsServer::steps() {
     const auto readClock = used(helper, "get_current_date_time",
         [this] { return helper_->getCurrentDateTime(); });
 
-    const auto askForRelease = used(performedClient, "release_ksel_performed_server",
-        [this] { performedClient_->releaseKselPerformedServer(); });
-
     const Condition active = [this] { return calibrationState_.getActive(); };
     const Condition inactive = std::not_fn(active);
 
-    const Effects noteConnection = {lowerConnectedFlag(), slots_.selectFirst()};
-    const Effects noteLoss = {lowerDisconnectedFlag(),
-        abandonRequest({initially_trying_slot_inquiry, sending_active_flag_to_engine, trying_turn_off_ksel,
-                        trying_slot_inquiry, trying_turn_on_ksel})};
     const Effect keepState = assign("this.calibration_state := return_value", calibrationState_,
         retrieveState.returnValue());
     const Effect keepDateTime = assign("this.calibration_state.last_calibration_date_time := return_value",
         calibrationState_, &KselCalibrationState::getLastCalibrationDateTime,
         &KselCalibrationState::setLastCalibrationDateTime, readClock.returnValue());
 
-    return afterConnectionSteps(silently, silently, silently, {
-        {in(init), silently, {slots_.setCount()}, to(unregistered)},
-
-        // Registration
-        connectMfpServer(registering_ksel_settings_client, creating_mfp_server, mfp_server_created),
-        newEngineServer(mfp_server_created, creating_engine_server, engine_server_created),
-        {in(engine_server_created),       registerEngineClient(), to(registering_to_engine_server)},
-        {in(registered_to_engine_server), registerStateClient,    to(registering_to_state_server)},
-        {in(registered_to_state_server),  tellRegistered,         to(registered_and_never_connected)},
-
-        // Unregistration
-        {in(unregistering, notRenewing()),   unregisterStateClient,    to(unregistering_from_state_server)},
-        {in(unregistered_from_state_server), unregisterEngineClient(), to(unregistering_from_engine_server)},
-        {in(unregistered_from_engine_server), askForRelease,
-            {assign("this.performed_client := nil", performedClient_, nullptr)},
-            to(released_by_performed_client)},
-        {in(released_by_performed_client), tellUnregistered,
-            {assign("this.settings_client := nil", settingsClient_, nullptr),
-             assign("this.helper          := nil", helper_, nullptr)},
-            to(unregistered)},
-
-        // The engine comes and goes
-        {in(registered_and_never_connected, connectedFlag()), silently, noteConnection,
-            to(ready_to_send_number_of_slots)},
-        {in(registered_and_disconnected, connectedFlag()), silently, noteConnection,
-            to(ready_for_initial_inquiries)},
-        {in(connected, disconnectedFlag()), silently, noteLoss,
-            to(registered_and_disconnected)},
-
-        // An answer that VORN has lost
-        leaveStateServer(ready_for_initial_inquiries, unregisterStateClient),
-        joinStateServer(registerStateClient),
-
+    return settingsSteps({
+        .events = SilentEvents::allAs(silently),
+        .countSlots = slots_.setCount(),
+        .registerStateClient = used(stateServer, "register_ksel_state_client",
+            [this] { stateServer_->registerKselStateClient(shared(this), "ksel_settings_server"); }),
+        .tellRegistered = used(settingsClient, "ksel_settings_client_registered",
+            [this] { settingsClient_->kselSettingsClientRegistered(shared(this)); }),
+        .unregisterStateClient = used(stateServer, "unregister_ksel_state_client",
+            [this] { stateServer_->unregisterKselStateClient(); }),
+        .askForRelease = used(performedClient, "release_ksel_performed_server",
+            [this] { performedClient_->releaseKselPerformedServer(); }),
+        .releasePerformedClient = assign("this.performed_client := nil", performedClient_, nullptr),
+        .tellUnregistered = used(settingsClient, "ksel_settings_client_unregistered",
+            [this] { settingsClient_->kselSettingsClientUnregistered(); }),
+        .releaseSettingsClient = {assign("this.settings_client := nil", settingsClient_, nullptr),
+                                  assign("this.helper          := nil", helper_, nullptr)},
+        .firstConnection = ready_to_send_number_of_slots,
+        .reconnection = ready_for_initial_inquiries,
+        .selectFirstSlot = slots_.selectFirst(),
+        .awaitingAnswer = {initially_trying_slot_inquiry, sending_active_flag_to_engine, trying_turn_off_ksel,
+                           trying_slot_inquiry, trying_turn_on_ksel},
+    }, {
         // After a connection: the slots, then the stored state
         {in(ready_to_send_number_of_slots), tellCount,
             to(ready_for_initial_inquiries)},
@@ -345,6 +265,10 @@ Steps KselSettingsServer::steps() {
 
 Effect KselSettingsServer::newStateServer() {
     return assignNew("this.state_server := new", stateServer_, &KselStateServer::create);
+}
+
+Effect KselSettingsServer::releaseStateServer() {
+    return assign("this.state_server := nil", stateServer_, nullptr);
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

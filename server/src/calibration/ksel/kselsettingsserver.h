@@ -46,14 +46,12 @@ public:
     void kselRegistrationPerformed(std::int32_t slotIndex) override;
     void kselCalibrationPerformed(std::int32_t slotIndex) override;
 
-    void engineClientRegistered() override;
-    void engineClientUnregistered() override;
-
 private:
     static constexpr std::string_view stateClient = "xtmi::ksel_state_client::";
 
     machine::Steps steps() override;
-    machine::Effect newStateServer();
+    machine::Effect newStateServer() override;
+    machine::Effect releaseStateServer() override;
 
     std::shared_ptr<xtmi::IKselSettingsClient> settingsClient_;
     std::shared_ptr<ksel_settings_serveri::IKselPerformedClient> performedClient_;
