@@ -183,11 +183,11 @@ void Service::transferFirmwareFiles() {
 bool Service::reportTransferStep(SwdlState state, const std::optional<std::string>& file,
                                  ProgressIndicator fileState) {
     const UpgradeData& upgrade = inner_.get().upgrade;
-    if (!upgrade.resetSinceTransferStart) {
+    if (!upgrade.isTransferSpoiled()) {
         reportSwdlState(true, state, file, fileState);
     }
     // Asked anew, since a client may reset the engine from its callback.
-    if (upgrade.resetSinceTransferStart) {
+    if (upgrade.isTransferSpoiled()) {
         abandonUpgrade(state, file.value_or(upgrade.firmwareName));
         return false;
     }
@@ -211,14 +211,14 @@ void Service::rebootEngineInfoReceived(const std::string& info) {
         setDownloadMode(mode);
     }
     UpgradeData& upgrade = inner_.get().upgrade;
-    if (upgrade.resetSinceTransferStart) {
+    if (upgrade.isTransferSpoiled()) {
         abandonUpgrade(SwdlState::transferring, upgrade.firmwareName);
         return;
     }
     upgrade.transferRunning = false;
 
     // An engine that is in safe mode by the operator's hand, not by an error, is restarted by the operator.
-    if (upgrade.downloadMode == DownloadMode::safe && !upgrade.bootromErrorSeen) {
+    if (upgrade.isInSafeModeByHand()) {
         reportSwdlState(true, SwdlState::awaitingResetKey);
     } else {
         reportSwdlState(true, SwdlState::restarting);

@@ -70,11 +70,11 @@ void Service::stopUpgrade() {
 void Service::prepareFirmware(const std::string& folder, xtmi::SwdlUpgradeType type) {
     dispatch([this, folder, type](InnerData& data) {
         UpgradeData& upgrade = data.upgrade;
-        if (upgrade.transferRunning) {
+        if (upgrade.isTransferRunning()) {
             reportRawText("KORVAlight: Firmware transfer in progress: request to prepare firmware ignored");
             return;
         }
-        if (upgrade.upgradeRequested && folder != upgrade.firmwareFilesDirectory) {
+        if (upgrade.isWithdrawnBy(folder)) {
             upgrade.modulesMissingAfterUpgrade.clear();
             upgrade.upgradeRequested = false;
         }

@@ -24,7 +24,7 @@ ProgressIndicator fileStateOf(const vorn::Bootrom::Message& message) {
 
 void Service::restartEngine() {
     dispatch([this](InnerData& data) {
-        if (data.upgrade.swdlBusy) {
+        if (data.upgrade.isBusy()) {
             reportSwdlState(true, SwdlState::restarting);
         }
         IXtmsHalvoConnector::getConnector()->firmware().restartEngine();
@@ -48,7 +48,7 @@ void Service::consoleTextReceived(std::string text) {
             switch (message.type) {
                 case vorn::MessageType_BootromError:
                     upgrade.bootromErrorSeen = true;
-                    if (upgrade.swdlBusy) {
+                    if (upgrade.isBusy()) {
                         reportSwdlState(false, upgrade.swdlState);
                     }
                     setDownloadMode(DownloadMode::safe);
@@ -62,13 +62,13 @@ void Service::consoleTextReceived(std::string text) {
                     reportSwdlState(true, SwdlState::installing);
                     break;
                 case vorn::MessageType_FileProgress:
-                    if (upgrade.swdlBusy && upgrade.swdlState == SwdlState::installing) {
+                    if (upgrade.isInstalling()) {
                         reportSwdlState(true, SwdlState::installing, message.submatches.front(),
                                         fileStateOf(message));
                     }
                     break;
                 case vorn::MessageType_Rebooting:
-                    if (upgrade.swdlBusy) {
+                    if (upgrade.isBusy()) {
                         reportSwdlState(true, SwdlState::restarting);
                     }
                     break;
@@ -87,7 +87,7 @@ void Service::consoleTextReceived(std::string text) {
 
 void Service::engineStateReported(std::int32_t state) {
     post([this, state](InnerData& data) {
-        if (state == engineStarted && data.upgrade.swdlBusy && !data.upgrade.isPrepared()) {
+        if (state == engineStarted && data.upgrade.isPastPreparation()) {
             endUpgradeCycle();
         }
     });
@@ -106,14 +106,14 @@ void Service::engineResetReported() {
 
 void Service::enginePowerCycleReported() {
     post([this](InnerData& data) {
-        if (data.upgrade.swdlState == SwdlState::awaitingPowerSwitch) {
+        if (data.upgrade.awaitsPowerSwitch()) {
             endUpgradeCycle();
         }
     });
 }
 
 void Service::endUpgradeCycleIfBusy() {
-    if (inner_.get().upgrade.swdlBusy) {
+    if (inner_.get().upgrade.isBusy()) {
         endUpgradeCycle();
     }
 }

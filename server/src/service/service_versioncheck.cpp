@@ -100,7 +100,7 @@ bool Service::findOtherVersions(std::list<ReportedModule>& reported) {
 bool Service::findMissingModules(const std::list<ReportedModule>& reported) {
     UpgradeData& upgrade = inner_.get().upgrade;
     upgrade.modulesMissingAfterUpgrade.clear();
-    if (!upgrade.upgradeRequested) {
+    if (!upgrade.isUpgradeRequested()) {
         upgrade.modulesBeforeUpgrade = reported;
         return false;
     }
