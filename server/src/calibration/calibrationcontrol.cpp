@@ -11,6 +11,7 @@
 #include "calibration/registration/semiautomaticregistrationprocedureserver.h"
 #include "calibration/shading/manualshadingcorrectionsettingsserver.h"
 #include "calibration/shading/shadingcorrectionsession.h"
+#include "skeleton/clientcall.h"
 #include "vek/connector/calibration.h"
 #include "vek/trace.h"
 
@@ -121,7 +122,7 @@ void CalibrationControl::relay(void (xtmi::IShadingCorrectionSessionClient::*not
     const Lock lock(activeObject_);
     // A reference of our own, because the client may release the session, and with it itself, in this call.
     if (const auto client = shadingCorrection_.get().client) {
-        std::invoke(notification, *client);
+        callClient(*activeObject_, notification, *client);
     }
 }
 

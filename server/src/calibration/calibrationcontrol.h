@@ -12,7 +12,7 @@
 namespace vek::dvcprx::xtms_halvo {
 
 /// The module's one colour calibration server. Everything runs on the caller's thread; the active object
-/// serves only as the lock.
+/// serves as the lock, and reports what the shading correction client throws.
 class CalibrationControl final : public ICalibrationControl,
                                  public xtmi::IColorCalibration,
                                  public gradation_serveri::IAutoGradationAdjustmentPerformedClient,

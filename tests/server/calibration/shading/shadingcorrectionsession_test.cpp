@@ -154,6 +154,15 @@ TEST_F(ShadingSession, ASecondOneTakesOverTheNotifications) {
     EXPECT_THAT(takeFatals(), ElementsAre("Only one shading correction session allowed."));
 }
 
+TEST_F(ShadingSession, WhatTheClientThrowsDoesNotComeOutOnTheConnectorsThread) {
+    client->duringNext([] { throw std::runtime_error("a client's bug"); });
+
+    EXPECT_NO_THROW(control->relayShadingCorrectionNotification0());
+    EXPECT_THAT(client->take(), ElementsAre("chart"));
+    EXPECT_THAT(takeFatals(),
+                ElementsAre("Exception in active object \"XTMS CalibrationControl\": a client's bug"));
+}
+
 TEST_F(ShadingSession, AClientThatReleasesItFromANotificationOutlivesThatCall) {
     struct Leaver final : Client {
         Leaver(xtmi::IColorCalibration& from, Calls& story) : calibration(from), log(story) {}
