@@ -41,11 +41,17 @@ endfunction()
 #
 # One folder of the module: a static library that ends up inside libxtms_halvo_server.so. Its headers are included by
 # the folder's path below server/src, or below the top for the folders beside server/: "engine/vorn.h",
-# "fileutils/src/fileutils.h". It sees only its own headers and those of what it uses.
+# "fileutils/src/fileutils.h". It sees only its own headers and those of what it uses. Each header, those beside the
+# sources, is also compiled on its own with what the folder uses, so that one that only the folders above include
+# cannot include them either.
 function(xtms_module_folder target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "TAG" "SOURCES;USES")
     add_library(${target} STATIC ${ARG_SOURCES})
     target_link_libraries(${target} PUBLIC xtms_assertions ${ARG_USES})
+    if(ARG_TAG)
+        target_compile_definitions(${target} PRIVATE VEK_TRACE_TAG="${ARG_TAG}")
+    endif()
+
     set(base ${PROJECT_SOURCE_DIR}/server/src)
     cmake_path(IS_PREFIX base ${CMAKE_CURRENT_SOURCE_DIR} inServer)
     if(NOT inServer)
@@ -53,7 +59,16 @@ function(xtms_module_folder target)
     endif()
     cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${base} OUTPUT_VARIABLE name)
     xtms_include_folder(${target} ${name})
-    if(ARG_TAG)
-        target_compile_definitions(${target} PRIVATE VEK_TRACE_TAG="${ARG_TAG}")
-    endif()
+
+    set(headers)
+    foreach(source IN LISTS ARG_SOURCES)
+        cmake_path(GET source PARENT_PATH folder)
+        file(GLOB found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+        list(APPEND headers ${found})
+    endforeach()
+    list(REMOVE_DUPLICATES headers)
+    set(root ${PROJECT_BINARY_DIR}/headers/${target})
+    list(TRANSFORM headers PREPEND ${root}/${name}/)
+    target_sources(${target} PUBLIC FILE_SET HEADERS BASE_DIRS ${root} FILES ${headers})
+    set_target_properties(${target} PROPERTIES VERIFY_INTERFACE_HEADER_SETS ON)
 endfunction()
