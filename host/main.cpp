@@ -11,7 +11,6 @@
 #include "host/jobs/job.h"
 #include "host/lifecycle.h"
 #include "host/modulelibrary.h"
-#include "host/rootlock.h"
 #include "host/sampledata.h"
 #include "simulator/powercontrol.h"
 #include "vek/platform/controller.h"
@@ -137,8 +136,7 @@ private:
 
 bool runHost(const Options& options) {
     const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const RootLock rootLock(options.root);
-    const bool newRoot = fs::is_empty(options.root);
+    const bool newRoot = !fs::exists(options.root) || fs::is_empty(options.root);
 
     Console console(patience);
     const platform::Controller controller(options.root);

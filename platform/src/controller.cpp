@@ -1,5 +1,10 @@
 #include "vek/platform/controller.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include "builtins.h"
@@ -9,8 +14,53 @@
 #include "vek/platform/workers.h"
 
 namespace vek::platform {
+namespace {
 
-Controller::Controller(const boost::filesystem::path& root) {
+constexpr const char* rootLockFile = ".controller.lock";
+constexpr mode_t lockFilePermissions = 0666;  // Narrowed by the process's mask.
+
+int openLockFile(const boost::filesystem::path& root) {
+    if (!boost::filesystem::exists(root)) {  // Boost refuses to make "." even when it is there.
+        boost::filesystem::create_directories(root);
+    }
+    const auto file = root / rootLockFile;
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, lockFilePermissions);
+    if (descriptor == -1) {
+        throw std::system_error(errno, std::system_category(), "cannot open " + file.string());
+    }
+    return descriptor;
+}
+
+}  // namespace
+
+// A lock of the open file, not of the process: no other open file of it, in this process or another, can
+// take one while this is open, and closing another one does not end it.
+class Controller::RootLock {
+public:
+    explicit RootLock(const boost::filesystem::path& root);
+    RootLock(const RootLock&) = delete;
+    RootLock& operator=(const RootLock&) = delete;
+    ~RootLock() { ::close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+Controller::RootLock::RootLock(const boost::filesystem::path& root) : descriptor_(openLockFile(root)) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (::fcntl(descriptor_, F_OFD_SETLK, &whole) == -1) {
+        const int error = errno;
+        ::close(descriptor_);
+        if (error == EAGAIN || error == EACCES) {
+            throw RootInUse("the root " + root.string() + " is in use by another host");
+        }
+        throw std::system_error(error, std::system_category(), "cannot lock the root " + root.string());
+    }
+}
+
+Controller::Controller(const boost::filesystem::path& root) : rootLock_(std::make_unique<RootLock>(root)) {
     setRoot(root);
     for (const char* drive : {"C:", "D:", "G:"}) {
         boost::filesystem::create_directories(nativePath(drive));

@@ -1,3 +1,4 @@
+#include <optional>
 #include <unistd.h>
 
 #include <boost/filesystem/operations.hpp>
@@ -6,6 +7,7 @@
 #include "host/inbox.h"
 #include "tests/support/controllertest.h"
 #include "tests/support/hostprocess.h"
+#include "vek/platform/controller.h"
 
 namespace vek::test {
 namespace {
@@ -118,6 +120,20 @@ TEST(Host, RefusesARootThatAnotherHostHasUntilThatOneIsKilled) {
     EXPECT_THAT(story.output, testing::StartsWith(
                                   "xtms-host: the root . is in use by another host\nsecond: 1\nunchanged\n"));
     EXPECT_THAT(story.output, testing::EndsWith("third: 0\n"));
+}
+
+TEST(Host, SharesNoRootWithAnotherController) {
+    const TemporaryFolder root;
+    std::optional<platform::Controller> controller(std::in_place, root.path());
+
+    const Outcome refused = runHost(root, "status");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.output,
+                HasSubstr("the root " + root.path().string() + " is in use by another host\n"));
+    EXPECT_THROW(platform::Controller{root.path()}, platform::RootInUse);
+
+    controller.reset();
+    EXPECT_NO_THROW(platform::Controller{root.path()});
 }
 
 TEST(Host, RefusesBadUsageBeforeItTouchesTheRoot) {
