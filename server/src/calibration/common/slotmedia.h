@@ -2,8 +2,12 @@
 
 /// What the KSEL and the gradation state server do alike with the media of their slots.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string_view>
 
+#include "calibration/common/frontserver.h"
 #include "skeleton/namespaces.h"
 #include "vek/connector/media.h"
 
@@ -36,5 +40,40 @@ void putMedium(xtmi::CalibrationSlot<Media>& slot, const SlotMedium& medium) {
     media.setCycleLength(1);
     slot.setMedia(media);
 }
+
+/// Base of a state server: a front server whose client also has the connector make, use and release the
+/// media of the slots of `slotKind`.
+///
+/// `Server` inherits the constructor.
+template <class Server, class ClientInterface, class EngineInterface, CalibrationKind slotKind>
+class SlotStateServer : public FrontServer<Server, ClientInterface, EngineInterface> {
+public:
+    using FrontServer<Server, ClientInterface, EngineInterface>::FrontServer;
+
+protected:
+    ~SlotStateServer() = default;
+
+    static constexpr CalibrationKind kind = slotKind;
+
+    /// `createCalibrationMedium`, `useCalibrationMedium` or `unuseCalibrationMedium` of the connector.
+    using MediumChange = void (IMediaConnector::*)(xtmi::MediaInfo, std::int32_t, CalibrationKind,
+                                                   std::int32_t, IMediaConnector::Callback,
+                                                   IMediaConnector::Callback);
+
+    /// Posts: asks the connector for `change` of the medium of `slot` and `tray`, on behalf of the present
+    /// client, for whose tenure `done` or `failed` then answers. Without a client, nothing is asked.
+    void changeMedium(MediumChange change, const xtmi::MediaInfo& medium, std::int32_t tray,
+                      std::int32_t slot, void (Server::*done)(), void (Server::*failed)(),
+                      std::string_view operation = __builtin_FUNCTION()) {
+        this->schedule(
+            [=, this] {
+                if (this->client()) {
+                    std::invoke(change, *mediaConnector(), medium, tray, kind, slot,
+                                this->bindWithinTenure(done), this->bindWithinTenure(failed));
+                }
+            },
+            operation);
+    }
+};
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -8,8 +8,6 @@ namespace {
 
 using Self = AutoGradationAdjustmentStateServer;
 
-constexpr CalibrationKind kind = CalibrationKind::autoGradationAdjustment;
-
 constexpr const char* featureObject = "EaFeatureiServer";
 constexpr std::int32_t featureGroup = 165;
 constexpr std::int32_t scannerAllowedItem = 1189;
@@ -97,37 +95,24 @@ void AutoGradationAdjustmentStateServer::autoGradationAdjustmentClientUnregister
 void AutoGradationAdjustmentStateServer::createAutoGradationAdjustmentMedium(const xtmi::MediaInfo& medium,
                                                                              std::int32_t first,
                                                                              std::int32_t second) {
-    schedule([=, this] {
-        if (client()) {
-            mediaConnector()->createCalibrationMedium(
-                medium, first, kind, second, bindWithinTenure(&Self::autoGradationAdjustmentMediumCreated),
-                bindWithinTenure(&Self::failedToCreateAutoGradationAdjustmentMedium));
-        }
-    });
+    changeMedium(&IMediaConnector::createCalibrationMedium, medium, first, second,
+                 &Self::autoGradationAdjustmentMediumCreated,
+                 &Self::failedToCreateAutoGradationAdjustmentMedium);
 }
 
 void AutoGradationAdjustmentStateServer::useAutoGradationAdjustmentMedium(const xtmi::MediaInfo& medium,
                                                                           std::int32_t first,
                                                                           std::int32_t second) {
-    schedule([=, this] {
-        if (client()) {
-            mediaConnector()->useCalibrationMedium(
-                medium, first, kind, second, bindWithinTenure(&Self::autoGradationAdjustmentMediumInUse),
-                bindWithinTenure(&Self::failedToUseAutoGradationAdjustmentMedium));
-        }
-    });
+    changeMedium(&IMediaConnector::useCalibrationMedium, medium, first, second,
+                 &Self::autoGradationAdjustmentMediumInUse, &Self::failedToUseAutoGradationAdjustmentMedium);
 }
 
 void AutoGradationAdjustmentStateServer::unuseAutoGradationAdjustmentMedium(const xtmi::MediaInfo& medium,
                                                                             std::int32_t first,
                                                                             std::int32_t second) {
-    schedule([=, this] {
-        if (client()) {
-            mediaConnector()->unuseCalibrationMedium(
-                medium, first, kind, second, bindWithinTenure(&Self::autoGradationAdjustmentMediumUnused),
-                bindWithinTenure(&Self::failedToUnuseAutoGradationAdjustmentMedium));
-        }
-    });
+    changeMedium(&IMediaConnector::unuseCalibrationMedium, medium, first, second,
+                 &Self::autoGradationAdjustmentMediumUnused,
+                 &Self::failedToUnuseAutoGradationAdjustmentMedium);
 }
 
 void AutoGradationAdjustmentStateServer::autoGradationAdjustmentMediumCreated() {

@@ -4,15 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "calibration/common/frontserver.h"
+#include "calibration/common/slotmedia.h"
 #include "engine/iautogradationadjustmentserver.h"
 #include "engine/iengineserver.h"
 #include "vek/persisti.h"
 #include "vek/xtmi/gradationstate.h"
 
 namespace vek::dvcprx::xtms_halvo {
-
-struct SlotMedium;
 
 /// Puts a gradation slot together from the engine's records and the connector's medium.
 ///
@@ -23,10 +21,10 @@ class AutoGradationAdjustmentStateServer final
     : public xtmi::IAutoGradationAdjustmentStateServer,
       public mfpi::IAutoGradationAdjustmentClient,
       public mfpi::IEngineClient,
-      public FrontServer<AutoGradationAdjustmentStateServer, xtmi::IAutoGradationAdjustmentStateClient,
-                         mfpi::IAutoGradationAdjustmentServer> {
+      public SlotStateServer<AutoGradationAdjustmentStateServer, xtmi::IAutoGradationAdjustmentStateClient,
+                             mfpi::IAutoGradationAdjustmentServer, CalibrationKind::autoGradationAdjustment> {
 public:
-    using FrontServer::FrontServer;
+    using SlotStateServer::SlotStateServer;
 
     static std::string activeObjectName() { return "AutoGradationAdjustmentStateStateServer"; }
 

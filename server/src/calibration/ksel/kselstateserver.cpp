@@ -7,8 +7,6 @@ namespace {
 
 using Self = KselStateServer;
 
-constexpr CalibrationKind kind = CalibrationKind::ksel;
-
 }  // namespace
 
 // Registration
@@ -66,34 +64,19 @@ void KselStateServer::failedToTurnOnKsel() {
 
 void KselStateServer::createKselMedium(const xtmi::MediaInfo& medium, std::int32_t first,
                                        std::int32_t second) {
-    schedule([=, this] {
-        if (client()) {
-            mediaConnector()->createCalibrationMedium(medium, first, kind, second,
-                                                      bindWithinTenure(&Self::kselMediumCreated),
-                                                      bindWithinTenure(&Self::failedToCreateKselMedium));
-        }
-    });
+    changeMedium(&IMediaConnector::createCalibrationMedium, medium, first, second, &Self::kselMediumCreated,
+                 &Self::failedToCreateKselMedium);
 }
 
 void KselStateServer::useKselMedium(const xtmi::MediaInfo& medium, std::int32_t first, std::int32_t second) {
-    schedule([=, this] {
-        if (client()) {
-            mediaConnector()->useCalibrationMedium(medium, first, kind, second,
-                                                   bindWithinTenure(&Self::kselMediumInUse),
-                                                   bindWithinTenure(&Self::failedToUseKselMedium));
-        }
-    });
+    changeMedium(&IMediaConnector::useCalibrationMedium, medium, first, second, &Self::kselMediumInUse,
+                 &Self::failedToUseKselMedium);
 }
 
 void KselStateServer::unuseKselMedium(const xtmi::MediaInfo& medium, std::int32_t first,
                                       std::int32_t second) {
-    schedule([=, this] {
-        if (client()) {
-            mediaConnector()->unuseCalibrationMedium(medium, first, kind, second,
-                                                     bindWithinTenure(&Self::kselMediumUnused),
-                                                     bindWithinTenure(&Self::failedToUnuseKselMedium));
-        }
-    });
+    changeMedium(&IMediaConnector::unuseCalibrationMedium, medium, first, second, &Self::kselMediumUnused,
+                 &Self::failedToUnuseKselMedium);
 }
 
 void KselStateServer::kselMediumCreated() {

@@ -2,20 +2,19 @@
 
 #include <deque>
 
-#include "calibration/common/frontserver.h"
+#include "calibration/common/slotmedia.h"
 #include "engine/ikselserver.h"
 #include "vek/xtmi/kselstate.h"
 
 namespace vek::dvcprx::xtms_halvo {
 
-struct SlotMedium;
-
 /// Turns KSEL on and off, and puts a slot together from the engine's record and the connector's medium.
 class KselStateServer final : public xtmi::IKselStateServer,
                               public mfpi::IKselClient,
-                              public FrontServer<KselStateServer, xtmi::IKselStateClient, mfpi::IKselServer> {
+                              public SlotStateServer<KselStateServer, xtmi::IKselStateClient,
+                                                     mfpi::IKselServer, CalibrationKind::ksel> {
 public:
-    using FrontServer::FrontServer;
+    using SlotStateServer::SlotStateServer;
 
     void registerKselStateClient(std::shared_ptr<Client> client, const std::string& clientName) override;
     void unregisterKselStateClient() override;
