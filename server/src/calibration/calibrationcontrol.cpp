@@ -107,18 +107,19 @@ CalibrationControl::getSemiAutomaticRegistrationProcedureServer() {
 }
 
 void CalibrationControl::relayShadingCorrectionNotification3() {
-    relay(&xtmi::IShadingCorrectionSessionClient::shadingCorrectionNotification3);
+    tellShadingCorrectionClient(&xtmi::IShadingCorrectionSessionClient::shadingCorrectionNotification3);
 }
 
 void CalibrationControl::relayShadingCorrectionNotification1() {
-    relay(&xtmi::IShadingCorrectionSessionClient::shadingCorrectionNotification1);
+    tellShadingCorrectionClient(&xtmi::IShadingCorrectionSessionClient::shadingCorrectionNotification1);
 }
 
 void CalibrationControl::relayShadingCorrectionNotification0() {
-    relay(&xtmi::IShadingCorrectionSessionClient::shadingCorrectionNotification0);
+    tellShadingCorrectionClient(&xtmi::IShadingCorrectionSessionClient::shadingCorrectionNotification0);
 }
 
-void CalibrationControl::relay(void (xtmi::IShadingCorrectionSessionClient::*notification)()) {
+void CalibrationControl::tellShadingCorrectionClient(
+    void (xtmi::IShadingCorrectionSessionClient::*notification)()) {
     const Lock lock(activeObject_);
     // A reference of our own, because the client may release the session, and with it itself, in this call.
     if (const auto client = shadingCorrection_.get().client) {

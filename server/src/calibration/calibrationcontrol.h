@@ -70,7 +70,7 @@ private:
         std::shared_ptr<xtmi::IShadingCorrectionSessionClient> client;
     };
 
-    void relay(void (xtmi::IShadingCorrectionSessionClient::*notification)());
+    void tellShadingCorrectionClient(void (xtmi::IShadingCorrectionSessionClient::*notification)());
     template <class Store>
     void stamp(CalibrationDateTime& dateTime, Store store);
     template <class Load>

@@ -8,6 +8,7 @@
 #include "skeleton/clientcall.h"
 #include "skeleton/iclientcontainer.h"
 #include "skeleton/tenure.h"
+#include "skeleton/workposter.h"
 #include "vek/ao.h"
 #include "vek/systemconfig.h"
 #include "vek/xtmi/printerstatus.h"
@@ -30,6 +31,7 @@ class PrinterStatusServer final : public IPrinterStatusClient,
                                   public IStackerEventListener,
                                   public IPrinterConfigurationEventListener,
                                   public IEngineStateListener,
+                                  public WorkPoster<PrinterStatusServer>,
                                   public std::enable_shared_from_this<PrinterStatusServer> {
 public:
     PrinterStatusServer(std::shared_ptr<xtmi::IPrinterStatusServerClient> client,
@@ -115,6 +117,8 @@ public:
     void resetTrayClient();
 
 private:
+    friend WorkPoster<PrinterStatusServer>;
+
     /// A tray of the stapler stacker, which both the stacker and the output location report on.
     struct OutputLocationEntry {
         explicit OutputLocationEntry(const xtmi::OutputLocationStatus& first)
@@ -146,13 +150,7 @@ private:
         std::int32_t minFillLevelPercentage;
     };
 
-    template <class Work>
-    void post(Work work) {
-        activeObject_->post(
-            [self = shared_from_this(), work = std::move(work)] { work(self->inner_.get()); });
-    }
-
-    /// Calls the client that has this operation, if it is there.
+    /// Calls the client that has this operation at once, if it is there. For work on "XTMS Server".
     template <class Client, class... Parameters, class... Arguments>
     void tell(void (Client::*operation)(Parameters...), const Arguments&... arguments) {
         if (const auto& client = clientOf(operation)) {
@@ -170,7 +168,7 @@ private:
         return inner_.get().finishingClient;
     }
 
-    /// Posts a `tell`.
+    /// Posts a `tell`, for an event that arrives on another thread.
     template <class Operation, class... Arguments>
     void relay(Operation operation, const Arguments&... arguments) {
         post([this, operation, arguments...](InnerData&) { tell(operation, arguments...); });

@@ -72,9 +72,9 @@ void ScannerStatusServer::sendInitialUpdates() {
 
 void ScannerStatusServer::releaseClients(std::function<void()> done) {
     VEK_TRACE("");
-    activeObject_->post([self = shared_from_this(), done = std::move(done)] {
-        ao::IActiveObject::scoped_lock lock(self->activeObject_);
-        auto client = std::exchange(self->outer_.get().client, nullptr);
+    post([this, done = std::move(done)] {
+        ao::IActiveObject::scoped_lock lock(activeObject_);
+        auto client = std::exchange(outer_.get().client, nullptr);
         lock.unlock();
         client.reset();
         done();

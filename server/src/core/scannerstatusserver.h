@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "skeleton/iclientcontainer.h"
+#include "skeleton/workposter.h"
 #include "vek/ao.h"
 #include "vek/xtmi/scannerstatus.h"
 #include "xtms_halvo/iscannerstatusclient.h"
@@ -17,6 +18,7 @@ class ServerSession;
 /// thread that reports, and never holds the lock while it calls the client. What the client throws is a fatal
 /// entry on "XTMS Server".
 class ScannerStatusServer final : public std::enable_shared_from_this<ScannerStatusServer>,
+                                  public WorkPoster<ScannerStatusServer>,
                                   public IScannerStatusClient,
                                   public IClientContainer,
                                   public xtmi::IScannerStatusServer,
@@ -51,6 +53,8 @@ public:
     void sendInitialUpdates();
 
 private:
+    friend WorkPoster<ScannerStatusServer>;
+
     struct OuterData {
         xtmi::CombinedCounters combinedCounters{};
         std::shared_ptr<xtmi::IScannerStatusServerClient> client;

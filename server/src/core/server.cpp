@@ -38,11 +38,6 @@ private:
     const std::shared_ptr<Server> server_;
 };
 
-template <class Work>
-void Server::post(Work work) {
-    activeObject_->post([self = shared_from_this(), work = std::move(work)] { work(self->inner_.get()); });
-}
-
 template <class Operation, class Argument>
 void Server::tellSessions(Operation operation, const Argument& argument) {
     for (const auto& container : inner_.get().clientContainers) {

@@ -10,6 +10,7 @@
 #include "core/shutdown.h"
 #include "skeleton/activeserver.h"
 #include "skeleton/iclientcontainer.h"
+#include "skeleton/workposter.h"
 #include "vek/epci.h"
 #include "vek/mosk.h"
 #include "vek/ruxi.h"
@@ -34,6 +35,7 @@ struct SharedSettingsLock {
 /// owns what all sessions share. Its public members may be called from any thread.
 class Server final : public iface::mosk::Module,
                      public xtmi::IXtmi,
+                     public WorkPoster<Server>,
                      public std::enable_shared_from_this<Server> {
 public:
     Server();
@@ -81,6 +83,7 @@ public:
     void engineStateChanged(Epci::EngineDevice device, Epci::EngineState state);
 
 private:
+    friend WorkPoster<Server>;
     class EpcEnginePowerListenerClient;
 
     enum class Phase { serving, stopping, stopped };
@@ -112,8 +115,6 @@ private:
         std::shared_ptr<iface::xtmiwaitinfo::IWaitInfoServer> waitInfoServer;
     };
 
-    template <class Work>
-    void post(Work work);
     template <class Operation, class Argument>
     void tellSessions(Operation operation, const Argument& argument);
     template <class Field>

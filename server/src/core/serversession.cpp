@@ -46,8 +46,7 @@ ServerSession::ServerSession(std::string name, const std::shared_ptr<Server>& se
 template <class StatusServer>
 void ServerSession::adopt(std::shared_ptr<StatusServer> InnerData::*place,
                           std::shared_ptr<StatusServer> statusServer, const char* kind) {
-    activeObject_->post([self = shared_from_this(), place, statusServer = std::move(statusServer), kind] {
-        auto& data = self->inner_.get();
+    post([place, statusServer = std::move(statusServer), kind](InnerData& data) {
         if (data.clientsTenure.hasEnded()) {
             // The module has stopped meanwhile, and nobody would come to release this one.
             removeListeners(statusServer);
@@ -80,19 +79,15 @@ void ServerSession::releaseStatusServer(std::shared_ptr<StatusServer> InnerData:
 }
 
 void ServerSession::releaseClients(std::function<void()> done) {
-    if (!activeObject_->isObjectThread()) {
-        activeObject_->post(
-            [self = shared_from_this(), done = std::move(done)] { self->releaseClients(done); });
-        return;
-    }
-    auto& data = inner_.get();
-    data.clientsTenure.end();
-    if (!data.scannerStatusServer && !data.printerStatusServer) {
-        done();
-        return;
-    }
-    releaseStatusServer(&InnerData::scannerStatusServer, "ScannerStatusServer", done);
-    releaseStatusServer(&InnerData::printerStatusServer, "PrinterStatusServer", done);
+    dispatch([this, done = std::move(done)](InnerData& data) {
+        data.clientsTenure.end();
+        if (!data.scannerStatusServer && !data.printerStatusServer) {
+            done();
+            return;
+        }
+        releaseStatusServer(&InnerData::scannerStatusServer, "ScannerStatusServer", done);
+        releaseStatusServer(&InnerData::printerStatusServer, "PrinterStatusServer", done);
+    });
 }
 
 void ServerSession::printerEngineStateChanged(xtmi::PrintEngineState state) {
@@ -108,8 +103,8 @@ void ServerSession::scannerEngineStateChanged(xtmi::ScanEngineState state) {
 }
 
 void ServerSession::release() {
-    activeObject_->post([self = shared_from_this()] {
-        if (const auto& printer = self->inner_.get().printerStatusServer) {
+    post([](InnerData& data) {
+        if (const auto& printer = data.printerStatusServer) {
             removeListeners(printer);
         }
     });

@@ -9,6 +9,7 @@
 
 #include "skeleton/iclientcontainer.h"
 #include "skeleton/tenure.h"
+#include "skeleton/workposter.h"
 #include "vek/ao.h"
 #include "vek/ruxi.h"
 #include "vek/systemconfig.h"
@@ -23,6 +24,7 @@ struct SharedSettingsLock;
 
 /// One client's door to the module. It shares the module object's active object with its two status servers.
 class ServerSession final : public std::enable_shared_from_this<ServerSession>,
+                            public WorkPoster<ServerSession>,
                             public IClientContainer,
                             public xtmi::IServerSession,
                             public xtmi::ISerial,
@@ -102,6 +104,8 @@ public:
     void broadcastMinFillLevel(std::int32_t value);
 
 private:
+    friend WorkPoster<ServerSession>;
+
     struct InnerData {
         std::shared_ptr<ScannerStatusServer> scannerStatusServer;
         std::shared_ptr<PrinterStatusServer> printerStatusServer;

@@ -17,6 +17,7 @@
 #include "skeleton/clientcall.h"
 #include "skeleton/iclientcontainer.h"
 #include "skeleton/tenure.h"
+#include "skeleton/workposter.h"
 #include "vek/systemconfig.h"
 #include "vek/xtmi/service.h"
 #include "xtms_halvo/iprinterstatusclient.h"
@@ -31,6 +32,7 @@ class Service final : public xtms_halvo::IServiceServer,
                       public IClientContainer,
                       public xtmi::IServiceServer,
                       public xtmi::ISwdlServer,
+                      public WorkPoster<Service>,
                       public std::enable_shared_from_this<Service> {
 public:
     // IServiceServer, with xtmi::IServiceServer and xtmi::ISwdlServer
@@ -76,6 +78,8 @@ public:
     void unzipFirmware();
 
 private:
+    friend WorkPoster<Service>;
+
     /// Its name with the active objects, ZARP, the engine connector and the system configuration.
     static constexpr const char* ownName = "XTMS Service";
 
@@ -111,23 +115,6 @@ private:
         bool allRestoreFilesMissing = false;
     };
 
-    /// Posts `work`, which takes the `InnerData` and keeps this object alive until it has run.
-    template <class Work>
-    void post(Work work) {
-        activeObject_->post(
-            [self = shared_from_this(), work = std::move(work)] { work(self->inner_.get()); });
-    }
-
-    /// As `post`, but on the object's own thread `work` runs at once.
-    template <class Work>
-    void dispatch(Work work) {
-        if (activeObject_->isObjectThread()) {
-            work(inner_.get());
-        } else {
-            post(std::move(work));
-        }
-    }
-
     /// The callback for the answer to a request, which any thread may call. It posts `member` with `bound`
     /// and its own arguments, unless the clients' tenure in which it was asked for has ended, or this object
     /// has been destroyed, since the request.
@@ -154,7 +141,8 @@ private:
     /// Asks for the engine's information text, which goes to `member`. Without ZARP it answers false.
     bool requestInfo(const std::string& name, void (Service::*member)(const std::string&));
 
-    /// Calls `callback` on every client of the list, which is a copy since a client may register another.
+    /// Calls `callback` at once on every client of the list, which is a copy since a client may register
+    /// another.
     template <class Client, class Callback, class Argument>
     void tell(std::list<std::shared_ptr<Client>> clients, Callback callback, const Argument& argument) {
         for (const auto& client : clients) {

@@ -91,27 +91,28 @@ protected:
             operation);
     }
 
-    /// Posts a call of the client as an answer; it is also dropped if there is no client by then. `call` is
-    /// an operation of the client or, for one with several arguments, a function that takes the client.
+    /// Relays a call to the client: posts it as an answer, which is also dropped if there is no client by
+    /// then. `call` is an operation of the client or, for one with several arguments, a function that takes
+    /// the client.
     template <class Call>
     void toClient(Call call, std::string_view operation = __builtin_FUNCTION()) {
-        scheduleWithinTenure(relay(&Server::client, std::move(call)), operation);
+        scheduleWithinTenure(callOfPeer(&Server::client, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
     void toClient(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
-        scheduleWithinTenure(relay(&Server::client, std::move(call), std::move(argument)), operation);
+        scheduleWithinTenure(callOfPeer(&Server::client, std::move(call), std::move(argument)), operation);
     }
 
-    /// Posts a call of the engine-side server, which is dropped if there is none by then.
+    /// Relays a call to the engine-side server: posts it, and it is dropped if there is none by then.
     template <class Call>
     void toEngine(Call call, std::string_view operation = __builtin_FUNCTION()) {
-        schedule(relay(&Server::engine, std::move(call)), operation);
+        schedule(callOfPeer(&Server::engine, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
     void toEngine(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
-        schedule(relay(&Server::engine, std::move(call), std::move(argument)), operation);
+        schedule(callOfPeer(&Server::engine, std::move(call), std::move(argument)), operation);
     }
 
     /// A callback for a peer that may outlive this server; see `weakCallback`.
@@ -148,8 +149,9 @@ protected:
     }
 
 private:
+    /// The work of `toClient` and `toEngine`: a call of the peer that is there when it runs, if there is one.
     template <class PeerGetter, class Call, class... Arguments>
-    auto relay(PeerGetter peerOf, Call call, Arguments... arguments) {
+    auto callOfPeer(PeerGetter peerOf, Call call, Arguments... arguments) {
         return [this, peerOf, call = std::move(call), ... arguments = std::move(arguments)] {
             if (const auto peer = std::invoke(peerOf, static_cast<Server&>(*this))) {
                 std::invoke(call, *peer, arguments...);
