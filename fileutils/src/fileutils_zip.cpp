@@ -11,7 +11,8 @@ namespace infozip = proglibs::infozip;
 constexpr bool overwrite = true;
 
 bool keepIfUnpacked(int result, const std::string& destination) {
-    if (result != infozip::zip_ok) {
+    // The unpacker may have failed before it made the destination, which then is not there to remove.
+    if (result != infozip::zip_ok && platform::kindOf(destination) != platform::EntryKind::none) {
         removeNode(destination);
     }
     return result == infozip::zip_ok;

@@ -103,6 +103,11 @@ TEST_F(Zip, NeitherMakesALinkNorWritesThroughOne) {
 
 TEST_F(Zip, RefusesAMissingOrDamagedArchive) {
     expectRefused();
+    // Into a folder that was never there: nothing to take away, and no error about it.
+    EXPECT_FALSE(unzip(archive, destination));
+    EXPECT_FALSE(unzipEncrypted(archive, destination, ""));
+    EXPECT_FALSE(existsDir(destination));
+    EXPECT_THAT(takeTraces(), testing::Each(Not(HasSubstr("ERROR"))));
 
     shell("zip -q0 ../archive.zip a.bin");
     const std::string whole = readFile(archive);
