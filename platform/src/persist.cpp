@@ -82,7 +82,7 @@ private:
 }  // namespace
 
 std::shared_ptr<IPersist> IPersist::Connect() {
-    return platform::installed<IPersist>();
+    return platform::required<IPersist>();
 }
 
 }  // namespace vek::iface::persisti

@@ -4,7 +4,10 @@
 #include <mutex>
 #include <string>
 
+#include <boost/core/demangle.hpp>
+
 #include "immortal.h"
+#include "vek/trace.h"
 
 namespace vek::platform {
 namespace {
@@ -30,6 +33,11 @@ std::shared_ptr<void> detail::installed(std::string_view interface) {
     const std::lock_guard lock(services.mutex);
     const auto found = services.byInterface.find(interface);
     return found == services.byInterface.end() ? nullptr : found->second;
+}
+
+void detail::reportMissing(std::string_view interface) {
+    VEK_FATAL("No service is installed for %s",
+              boost::core::demangle(std::string(interface).c_str()).c_str());
 }
 
 void uninstallAll() {

@@ -65,7 +65,7 @@ public:
 
 class IAccessor : public IReference {
 public:
-    static std::shared_ptr<IAccessor> Connect() { return platform::installed<IAccessor>(); }
+    static std::shared_ptr<IAccessor> Connect() { return platform::required<IAccessor>(); }
 
     /// The session may be used at once; `client` hears when it is connected to the engine.
     virtual std::shared_ptr<ISession> openSession(std::shared_ptr<ISessionClient> client,

@@ -19,7 +19,7 @@ public:
 
 class IConnector : public iface::IReference {
 public:
-    static std::shared_ptr<IConnector> getConnector() { return platform::installed<IConnector>(); }
+    static std::shared_ptr<IConnector> getConnector() { return platform::required<IConnector>(); }
 
     /// Lives as long as the connector does.
     virtual IFirmwareUpgradeControl& firmwareUpgradeControl() = 0;

@@ -67,7 +67,7 @@ public:
 
 class IVorn : public IReference {
 public:
-    static std::shared_ptr<IVorn> Connect() { return platform::installed<IVorn>(); }
+    static std::shared_ptr<IVorn> Connect() { return platform::required<IVorn>(); }
 
     /// The session may be used at once; `client` hears when it is connected to the engine.
     virtual std::shared_ptr<ISession> openSession(std::shared_ptr<ISessionClient> client,

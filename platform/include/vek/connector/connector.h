@@ -28,7 +28,7 @@ class IStatusConnector;
 class IXtmsHalvoConnector : public iface::IReference {
 public:
     static std::shared_ptr<IXtmsHalvoConnector> getConnector() {
-        return platform::installed<IXtmsHalvoConnector>();
+        return platform::required<IXtmsHalvoConnector>();
     }
 
     // The connector keeps these for good: there is no way to take one back.
