@@ -123,7 +123,7 @@ void removeDir(const fs::path& folder) {
         if (existsDir(folder.string())) {
             if (!platform::isLink(folder.string())) {
                 // Only its owner can do this, but others may be allowed to empty it all the same.
-                attempt([&] { platform::makeWritable(folder.string()); }, "removeDir");
+                attempt([&] { platform::makeWritable(folder.string()); }, trace::CallSite("removeDir"));
                 emptyDir(folder);
             }
             platform::removeEntry(folder.string());

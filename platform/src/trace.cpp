@@ -51,6 +51,10 @@ std::string heading(const Entry& entry) {
     return "TRACE";
 }
 
+std::string fileName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
+
 /// `text` with its line breaks and other control characters written out, so that an entry takes one line and
 /// no text can pass for an entry of its own.
 std::string oneLine(std::string_view text) {
@@ -71,10 +75,9 @@ std::string oneLine(std::string_view text) {
     return written;
 }
 
-void write(const Entry& entry, std::string_view file, int line) {
-    const std::string text =
-        oneLine(fmt::format("{} {} {}:{} {}: {}", heading(entry), entry.tag, file.substr(file.rfind('/') + 1),
-                            line, entry.function, entry.text));
+void write(const Entry& entry) {
+    const std::string text = oneLine(fmt::format("{} {} {}:{} {}: {}", heading(entry), entry.tag, entry.file,
+                                                 entry.line, entry.function, entry.text));
     auto& destinations = immortal<Destinations>();
     const std::lock_guard lock(destinations.mutex);
     if (destinations.log) {
@@ -167,7 +170,8 @@ std::string kye_trc_msg(const char* format, ...) {
 
 void kye_trc_log(const char* file, int line, std::string_view function, const char* tag,
                  std::string_view text) {
-    vek::trace::write({Entry::Kind::trace, 0, 0, std::string(function), tag, std::string(text)}, file, line);
+    vek::trace::write({Entry::Kind::trace, 0, 0, std::string(function), tag, std::string(text),
+                       vek::trace::fileName(file), line});
 }
 
 KyeReport kye_sds_msg(int code, const char* format, ...) {
@@ -192,6 +196,6 @@ void kye_sds_log(const KyeReport& report, const char* file, int line, std::strin
     if (kind == Entry::Kind::fatal) {
         ++vek::trace::fatalEntries;
     }
-    vek::trace::write({kind, report.severity, report.code, std::string(function), tag, report.text}, file,
-                      line);
+    vek::trace::write({kind, report.severity, report.code, std::string(function), tag, report.text,
+                       vek::trace::fileName(file), line});
 }

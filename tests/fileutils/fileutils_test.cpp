@@ -60,7 +60,12 @@ TEST_F(FileUtils, EveryEntryNeedsAnAllowedExtension) {
 
 TEST_F(FileUtils, OnlyCreateMakesTheFoldersAbove) {
     createDir(R"(C:\a\b)");
-    EXPECT_THAT(takeTraces(), ElementsAre(R"(Path: [C:\a\b] being created)", StartsWith("ERROR: [")));
+    EXPECT_THAT(takeEntries(trace::Entry::Kind::trace),
+                ElementsAre(testing::Field(&trace::Entry::text, R"(Path: [C:\a\b] being created)"),
+                            testing::AllOf(
+                                testing::Field(&trace::Entry::text, StartsWith("ERROR: [")),
+                                testing::Field(&trace::Entry::function, "vek::dvcprx::xtms_halvo::createDir"),
+                                testing::Field(&trace::Entry::file, "fileutils.cpp"))));
     EXPECT_FALSE(existsDir(R"(C:\a)"));
 
     createFiles(R"(C:\a\b)", {"one", "two"});

@@ -40,6 +40,19 @@ inline constexpr int usualFatalCode = 11504;
 /// goes by the function that it is written in.
 std::string functionName(std::string_view signature);
 
+/// Where a call is written, as a default argument of the called function takes it: the calling function's
+/// own name, without its class and namespaces, and the file and line of the call.
+class CallSite {
+public:
+    explicit CallSite(std::string_view caller = __builtin_FUNCTION(),
+                      const char* callersFile = __builtin_FILE(), int callersLine = __builtin_LINE())
+        : function(caller), file(callersFile), line(callersLine) {}
+
+    std::string_view function;
+    const char* file;
+    int line;
+};
+
 }  // namespace vek::trace
 
 // A build target that traces under another tag defines this itself.
@@ -49,22 +62,27 @@ std::string functionName(std::string_view signature);
 
 #define VEK_FUNCTION ::vek::trace::functionName(__PRETTY_FUNCTION__)
 
-/// Writes a trace on behalf of `function`. Nothing is evaluated while the level is off.
-#define VEK_TRACE_FOR(function, level, ...)                                                         \
-    do {                                                                                            \
-        if (::trace_enabled(level)) {                                                               \
-            ::kye_trc_log(__FILE__, __LINE__, function, VEK_TRACE_TAG, ::kye_trc_msg(__VA_ARGS__)); \
-        }                                                                                           \
+/// Writes a trace on behalf of `function`, as from `file` and `line`. Nothing is evaluated while the level is
+/// off.
+#define VEK_TRACE_FROM(file, line, function, level, ...)                                    \
+    do {                                                                                    \
+        if (::trace_enabled(level)) {                                                       \
+            ::kye_trc_log(file, line, function, VEK_TRACE_TAG, ::kye_trc_msg(__VA_ARGS__)); \
+        }                                                                                   \
     } while (false)
+#define VEK_TRACE_FOR(function, level, ...) VEK_TRACE_FROM(__FILE__, __LINE__, function, level, __VA_ARGS__)
 #define VEK_TRACE_AT(level, ...) VEK_TRACE_FOR(VEK_FUNCTION, level, __VA_ARGS__)
 #define VEK_TRACE(...) VEK_TRACE_AT(2, __VA_ARGS__)
 
-/// Writes a report of `kye_sds_fatal` or `kye_sds_msg` on behalf of `function`.
-#define VEK_REPORT_FOR(function, report) ::kye_sds_log(report, __FILE__, __LINE__, function, VEK_TRACE_TAG)
+/// Writes a report of `kye_sds_fatal` or `kye_sds_msg` on behalf of `function`, as from `file` and `line`.
+#define VEK_REPORT_FROM(file, line, function, report) \
+    ::kye_sds_log(report, file, line, function, VEK_TRACE_TAG)
+#define VEK_REPORT_FOR(function, report) VEK_REPORT_FROM(__FILE__, __LINE__, function, report)
 #define VEK_FATAL_AS(severity, code, ...) \
     VEK_REPORT_FOR(VEK_FUNCTION, ::kye_sds_fatal(severity, code, __VA_ARGS__))
-#define VEK_FATAL_FOR(function, ...) \
-    VEK_REPORT_FOR(function,         \
-                   ::kye_sds_fatal(::vek::trace::usualSeverity, ::vek::trace::usualFatalCode, __VA_ARGS__))
+#define VEK_FATAL_FROM(file, line, function, ...) \
+    VEK_REPORT_FROM(file, line, function,         \
+                    ::kye_sds_fatal(::vek::trace::usualSeverity, ::vek::trace::usualFatalCode, __VA_ARGS__))
+#define VEK_FATAL_FOR(function, ...) VEK_FATAL_FROM(__FILE__, __LINE__, function, __VA_ARGS__)
 #define VEK_FATAL(...) VEK_FATAL_FOR(VEK_FUNCTION, __VA_ARGS__)
 #define VEK_DIAGNOSTIC(code, ...) VEK_REPORT_FOR(VEK_FUNCTION, ::kye_sds_msg(code, __VA_ARGS__))

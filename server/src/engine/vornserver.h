@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/vornsession.h"
@@ -37,7 +36,7 @@ protected:
     /// Posts: keeps `client` in place of any earlier one, opens the session and tells the client. All
     /// that the client is told belongs to the caller's tenure.
     void registerClient(std::shared_ptr<Client> client, Notice registered,
-                        std::string_view operation = __builtin_FUNCTION()) {
+                        trace::CallSite operation = trace::CallSite()) {
         this->schedule(
             [this, client = std::move(client), registered, callersTenure = Tenure::ofCaller()] {
                 inner_.get().client = client;
@@ -52,7 +51,7 @@ protected:
     }
 
     /// Posts: closes the session, tells the client and lets go of it.
-    void unregisterClient(Notice unregistered, std::string_view operation = __builtin_FUNCTION()) {
+    void unregisterClient(Notice unregistered, trace::CallSite operation = trace::CallSite()) {
         this->schedule(
             [this, unregistered] {
                 closeSessions();
@@ -68,7 +67,7 @@ protected:
     /// arguments leave nothing to send, is a failure: `onFailure` is called in the posted work.
     template <class ReplyMember, class FailureMember>
     void request(std::optional<VornRequest> message, ReplyMember onReply, FailureMember onFailure,
-                 std::string_view operation = __builtin_FUNCTION()) {
+                 trace::CallSite operation = trace::CallSite()) {
         this->schedule(
             [this, message = std::move(message), onReply, onFailure] {
                 if (message) {

@@ -130,7 +130,7 @@ void Service::unzipFirmware() {
             vorn::FWVersioning::buildVQDVersionTable(buildFileList(upgrade.firmwareFilesDirectory), product);
             return true;
         };
-        upgrade.firmwarePresent = attempt(tableFirmware, "Service::unzipFirmware");
+        upgrade.firmwarePresent = attempt(tableFirmware, trace::CallSite("Service::unzipFirmware"));
         if (!upgrade.firmwarePresent) {
             VEK_FATAL("Invalid engine firmware present on controller");
         }

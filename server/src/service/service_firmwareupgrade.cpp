@@ -89,7 +89,7 @@ void Service::prepareFirmware(const std::string& folder, xtmi::SwdlUpgradeType t
 
         reportSwdlState(true, SwdlState::preparing, folder, ProgressIndicator::inProgress);
         const auto copy = [&] { return copyToTemporaryFolder(source, data.firmwareExtensions); };
-        if (attempt(copy, "Service::prepareFirmware")) {
+        if (attempt(copy, trace::CallSite("Service::prepareFirmware"))) {
             reportSwdlState(true, SwdlState::preparing, folder, ProgressIndicator::succeeded);
         } else {
             abandonUpgrade(SwdlState::preparing, folder);

@@ -16,15 +16,16 @@ std::string className(const std::type_info& type) {
 }
 
 void Event::reportIllegal() const {
-    VEK_FATAL_FOR(qualified(operation_), "Illegal event.");
+    VEK_FATAL_FROM(operation_.file, operation_.line, qualifiedName(), "Illegal event.");
 }
 
 void Event::trace(const char* phase) const {
-    VEK_TRACE_FOR(qualified("schedule"), 2, "%s event \"%s\".", phase, qualified(operation_).c_str());
+    const std::string name = qualifiedName();
+    VEK_TRACE_FROM(operation_.file, operation_.line, name, 2, "%s event \"%s\".", phase, name.c_str());
 }
 
-std::string Event::qualified(std::string_view member) const {
-    return boost::core::demangle(server_->name()).append("::").append(member);
+std::string Event::qualifiedName() const {
+    return boost::core::demangle(server_->name()).append("::").append(operation_.function);
 }
 
 }  // namespace vek::dvcprx::xtms_halvo

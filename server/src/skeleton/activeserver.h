@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "skeleton/tenure.h"
 #include "skeleton/weakcallback.h"
 #include "vek/ao.h"
+#include "vek/trace.h"
 
 namespace vek::dvcprx::xtms_halvo {
 
@@ -19,11 +19,11 @@ std::shared_ptr<ao::IActiveObject> createActiveObject(const std::string& name);
 /// The name of a class without its namespaces.
 std::string className(const std::type_info& type);
 
-/// An operation of a server, as the traces and reports name it.
+/// An operation of a server, as the traces and reports name it, written from where it was called.
 class Event {
 public:
-    /// `operation` must outlive the event.
-    Event(const std::type_info& server, std::string_view operation)
+    /// The function name of `operation` must outlive the event.
+    Event(const std::type_info& server, trace::CallSite operation)
         : server_(&server), operation_(operation) {}
 
     void traceReceived() const { trace("Received"); }
@@ -33,10 +33,10 @@ public:
 
 private:
     void trace(const char* phase) const;
-    std::string qualified(std::string_view member) const;
+    std::string qualifiedName() const;
 
     const std::type_info* server_;
-    std::string_view operation_;
+    trace::CallSite operation_;
 };
 
 /// Base of a server that has an active object of its own and posts each of its operations there as an event.
@@ -67,7 +67,7 @@ protected:
 
     /// Posts `work`, which keeps the server alive until it has run. Not for constructors and destructors.
     template <class Work>
-    void schedule(Work work, std::string_view operation = __builtin_FUNCTION()) {
+    void schedule(Work work, trace::CallSite operation = trace::CallSite()) {
         const Event event(typeid(Server), operation);
         event.traceReceived();
         activeObject_->post([self = this->shared_from_this(), event, work = std::move(work)]() mutable {
@@ -81,7 +81,7 @@ protected:
     /// As `schedule`, for an answer or an event that is meant for a client: the work belongs to the caller's
     /// tenure, and is left out if that has ended by then.
     template <class Work>
-    void scheduleWithinTenure(Work work, std::string_view operation = __builtin_FUNCTION()) {
+    void scheduleWithinTenure(Work work, trace::CallSite operation = trace::CallSite()) {
         schedule(
             [tenure = Tenure::ofCaller(), work = std::move(work)] {
                 if (!tenure.hasEnded()) {
@@ -95,23 +95,23 @@ protected:
     /// then. `call` is an operation of the client or, for one with several arguments, a function that takes
     /// the client.
     template <class Call>
-    void toClient(Call call, std::string_view operation = __builtin_FUNCTION()) {
+    void toClient(Call call, trace::CallSite operation = trace::CallSite()) {
         scheduleWithinTenure(callOfPeer(&Server::client, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
-    void toClient(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
+    void toClient(Call call, Argument argument, trace::CallSite operation = trace::CallSite()) {
         scheduleWithinTenure(callOfPeer(&Server::client, std::move(call), std::move(argument)), operation);
     }
 
     /// Relays a call to the engine-side server: posts it, and it is dropped if there is none by then.
     template <class Call>
-    void toEngine(Call call, std::string_view operation = __builtin_FUNCTION()) {
+    void toEngine(Call call, trace::CallSite operation = trace::CallSite()) {
         schedule(callOfPeer(&Server::engine, std::move(call)), operation);
     }
 
     template <class Call, class Argument>
-    void toEngine(Call call, Argument argument, std::string_view operation = __builtin_FUNCTION()) {
+    void toEngine(Call call, Argument argument, trace::CallSite operation = trace::CallSite()) {
         schedule(callOfPeer(&Server::engine, std::move(call), std::move(argument)), operation);
     }
 
@@ -144,7 +144,7 @@ protected:
     void adoptTenure(Tenure clientsTenure) { adoptedTenure_ = std::move(clientsTenure); }
 
     /// The whole body of an operation that this server must never receive.
-    static void illegalEvent(std::string_view operation = __builtin_FUNCTION()) {
+    static void illegalEvent(trace::CallSite operation = trace::CallSite()) {
         Event(typeid(Server), operation).reportIllegal();
     }
 

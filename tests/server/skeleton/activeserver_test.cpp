@@ -18,6 +18,7 @@ public:
     void registerClient(std::shared_ptr<EchoClient> client) {
         schedule([this, client] { inner_.get().client = client; });
     }
+    static constexpr int echoLine = __LINE__ + 1;
     void echo(int number) { toClient(&EchoClient::echoed, number); }
     void neverExpected() { illegalEvent(); }
 
@@ -44,13 +45,15 @@ protected:
     std::shared_ptr<EchoClient> client = std::make_shared<EchoClient>();
 };
 
-TEST_F(Skeleton, TracesAnEventUnderItsQualifiedName) {
+TEST_F(Skeleton, TracesAnEventUnderItsQualifiedNameFromWhereItIsPosted) {
     server->echo(1);
 
     const auto entries = takeEntries(trace::Entry::Kind::trace);
     const auto says = [](const char* text) {
         return testing::AllOf(testing::Field(&trace::Entry::text, text),
-                              testing::Field(&trace::Entry::function, "vek::test::EchoServer::schedule"));
+                              testing::Field(&trace::Entry::function, "vek::test::EchoServer::echo"),
+                              testing::Field(&trace::Entry::file, "activeserver_test.cpp"),
+                              testing::Field(&trace::Entry::line, EchoServer::echoLine));
     };
     EXPECT_THAT(entries, ElementsAre(says("Received event \"vek::test::EchoServer::echo\"."),
                                      says("Processing event \"vek::test::EchoServer::echo\"."),

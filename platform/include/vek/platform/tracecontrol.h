@@ -19,6 +19,9 @@ struct Entry {
     std::string function;
     std::string tag;
     std::string text;
+    /// The source file, as the log names it, and the line that wrote the entry.
+    std::string file;
+    int line;
 };
 
 /// Traces up to this level are written; 0, the start value, writes none. Other entries are always written.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "calibration/common/frontserver.h"
 #include "skeleton/namespaces.h"
@@ -64,7 +63,7 @@ protected:
     /// client, for whose tenure `done` or `failed` then answers. Without a client, nothing is asked.
     void changeMedium(MediumChange change, const xtmi::MediaInfo& medium, std::int32_t tray,
                       std::int32_t slot, void (Server::*done)(), void (Server::*failed)(),
-                      std::string_view operation = __builtin_FUNCTION()) {
+                      trace::CallSite operation = trace::CallSite()) {
         this->schedule(
             [=, this] {
                 if (this->client()) {

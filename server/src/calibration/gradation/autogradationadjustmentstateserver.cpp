@@ -50,7 +50,7 @@ void AutoGradationAdjustmentStateServer::autoGradationAdjustmentClientRegistered
 }
 
 void AutoGradationAdjustmentStateServer::scheduleWithEngineServer(std::function<void()> request,
-                                                                  std::string_view operation) {
+                                                                  trace::CallSite operation) {
     schedule(
         [this, request = std::move(request)] {
             if (auto& earlyRequests = inner_.get().earlyRequests) {

@@ -131,7 +131,7 @@ private:
 
     /// As `schedule`, for a request that needs the engine server: it waits if that is still to be made.
     void scheduleWithEngineServer(std::function<void()> request,
-                                  std::string_view operation = __builtin_FUNCTION());
+                                  trace::CallSite operation = trace::CallSite());
 
     void inquireSensor();
     void inquireSlots();
