@@ -177,7 +177,10 @@ public:
     bool isLocked() const override { return owner_ == std::this_thread::get_id(); }
 
     void wait(scoped_lock& /*held*/) override {
-        detail::requireLock(this);
+        if (const char* refused = detail::refusalOfLock(this)) {
+            VEK_FATAL_FOR(detail::outerGet, "%s", refused);
+            throw IllegalAccess(refused);
+        }
         const int depth = std::exchange(depth_, 0);
         owner_ = std::thread::id();
         std::unique_lock lock(mutex_, std::adopt_lock);
@@ -220,13 +223,6 @@ public:
     }
 };
 
-/// The access is the module's, so it is reported under the module's tag.
-[[noreturn]] void refuse(const char* function, const char* text, int line = __builtin_LINE()) {
-    kye_sds_log(kye_sds_fatal(trace::usualSeverity, trace::usualFatalCode, "%s", text), __FILE__, line,
-                function, "XTMS_HALVO");
-    throw IllegalAccess(text);
-}
-
 }  // namespace
 
 std::shared_ptr<IObjectFactory> IObjectFactory::GetObjectFactory() {
@@ -236,24 +232,18 @@ std::shared_ptr<IObjectFactory> IObjectFactory::GetObjectFactory() {
     return {std::shared_ptr<void>(), &immortal<ObjectFactory>()};
 }
 
-void detail::requireObjectThread(const IActiveObject* object) {
-    constexpr const char* function = "vek::iface::ao::Inner::get";
+const char* detail::refusalOfObjectThread(const IActiveObject* object) {
     if (object == nullptr) {
-        refuse(function, "The inner data is not associated with an active object.");
+        return "The inner data is not associated with an active object.";
     }
-    if (!object->isObjectThread()) {
-        refuse(function, "Illegal access: active object thread required");
-    }
+    return object->isObjectThread() ? nullptr : "Illegal access: active object thread required";
 }
 
-void detail::requireLock(const IActiveObject* object) {
-    constexpr const char* function = "vek::iface::ao::Outer::get";
+const char* detail::refusalOfLock(const IActiveObject* object) {
     if (object == nullptr) {
-        refuse(function, "The outer data is not associated with an active object.");
+        return "The outer data is not associated with an active object.";
     }
-    if (!object->isLocked()) {
-        refuse(function, "The active object must be locked to access its outer data.");
-    }
+    return object->isLocked() ? nullptr : "The active object must be locked to access its outer data.";
 }
 
 }  // namespace vek::iface::ao

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "vek/reference.h"
+#include "vek/trace.h"
 
 namespace vek::iface::ao {
 
@@ -67,11 +68,16 @@ public:
 };
 
 namespace detail {
-void requireObjectThread(const IActiveObject* object);
-void requireLock(const IActiveObject* object);
+/// Why the calling thread may not have the data, or nothing if it may.
+const char* refusalOfObjectThread(const IActiveObject* object);
+const char* refusalOfLock(const IActiveObject* object);
 
-/// A value that is handed out only after `require` has accepted the caller.
-template <class T, void (*require)(const IActiveObject*)>
+inline constexpr char innerGet[] = "vek::iface::ao::Inner::get";
+inline constexpr char outerGet[] = "vek::iface::ao::Outer::get";
+
+/// A value that is handed out only if `refusal` does not refuse the caller. A refusal is a fatal entry, under
+/// the tag of the code that asks, and then an `IllegalAccess`.
+template <class T, const char* (*refusal)(const IActiveObject*), const char* function>
 class Guarded {
 public:
     explicit Guarded(std::shared_ptr<IActiveObject> object) : object_(std::move(object)), value_() {}
@@ -79,7 +85,10 @@ public:
         : object_(std::move(object)), value_(std::move(value)) {}
 
     T& get() {
-        require(object_.get());
+        if (const char* refused = refusal(object_.get())) {
+            VEK_FATAL_FOR(function, "%s", refused);
+            throw IllegalAccess(refused);
+        }
         return value_;
     }
 
@@ -91,10 +100,10 @@ private:
 
 /// Data that only the active object's own thread may touch.
 template <class T>
-using Inner = detail::Guarded<T, detail::requireObjectThread>;
+using Inner = detail::Guarded<T, detail::refusalOfObjectThread, detail::innerGet>;
 
 /// Data that any thread may touch while it holds the active object's lock.
 template <class T>
-using Outer = detail::Guarded<T, detail::requireLock>;
+using Outer = detail::Guarded<T, detail::refusalOfLock, detail::outerGet>;
 
 }  // namespace vek::iface::ao
