@@ -25,8 +25,8 @@ void boost::assertion_failed_msg(const char* expr, const char* msg, const char* 
         std::fprintf(stderr, format, expr, msg);
         return;
     }
-    log(fatal(vek::trace::usualSeverity, vek::trace::usualFatalCode, format, expr, msg), file,
-        static_cast<int>(line), function, "BOOST");
+    log(fatal(VEK_FATAL_SEVERITY, VEK_FATAL_CODE, format, expr, msg), file, static_cast<int>(line), function,
+        "BOOST");
 }
 
 void boost::assertion_failed(const char* expr, const char* function, const char* file, long line) {

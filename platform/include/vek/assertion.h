@@ -9,10 +9,13 @@ namespace vek::lang {
 
 class Assertion {
 public:
+    static constexpr int severity = 1;
+    static constexpr int code = 11504;
+
     /// Writes a fatal entry, and returns.
     static void fatal(const char* tag, const char* file, std::string_view function, int line,
                       const std::string& text) {
-        kye_sds_log({trace::usualSeverity, trace::usualFatalCode, text}, file, line, function, tag);
+        kye_sds_log({severity, code, text}, file, line, function, tag);
     }
 };
 

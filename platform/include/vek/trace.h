@@ -33,9 +33,6 @@ namespace vek::trace {
 /// The file that holds the tracing library.
 inline constexpr const char* libraryFileName = "libvek_platform.so";
 
-inline constexpr int usualSeverity = 1;
-inline constexpr int usualFatalCode = 11504;
-
 /// The qualified name within a compiler's function signature: "a::B::f" of "void a::B::f(int)". A lambda
 /// goes by the function that it is written in.
 std::string functionName(std::string_view signature);
@@ -55,10 +52,8 @@ public:
 
 }  // namespace vek::trace
 
-// A build target that traces under another tag defines this itself.
-#ifndef VEK_TRACE_TAG
-#define VEK_TRACE_TAG "XTMS_HALVO"
-#endif
+// The macros below write under `VEK_TRACE_TAG`, and a fatal entry of `VEK_FATAL` with `VEK_FATAL_SEVERITY`
+// and `VEK_FATAL_CODE`. Whoever uses them, or `vek/ao.h`, defines these three for itself.
 
 #define VEK_FUNCTION ::vek::trace::functionName(__PRETTY_FUNCTION__)
 
@@ -81,8 +76,7 @@ public:
 #define VEK_FATAL_AS(severity, code, ...) \
     VEK_REPORT_FOR(VEK_FUNCTION, ::kye_sds_fatal(severity, code, __VA_ARGS__))
 #define VEK_FATAL_FROM(file, line, function, ...) \
-    VEK_REPORT_FROM(file, line, function,         \
-                    ::kye_sds_fatal(::vek::trace::usualSeverity, ::vek::trace::usualFatalCode, __VA_ARGS__))
+    VEK_REPORT_FROM(file, line, function, ::kye_sds_fatal(VEK_FATAL_SEVERITY, VEK_FATAL_CODE, __VA_ARGS__))
 #define VEK_FATAL_FOR(function, ...) VEK_FATAL_FROM(__FILE__, __LINE__, function, __VA_ARGS__)
 #define VEK_FATAL(...) VEK_FATAL_FOR(VEK_FUNCTION, __VA_ARGS__)
 #define VEK_DIAGNOSTIC(code, ...) VEK_REPORT_FOR(VEK_FUNCTION, ::kye_sds_msg(code, __VA_ARGS__))

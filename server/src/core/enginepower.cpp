@@ -24,7 +24,7 @@ xtmi::PrintEngineState convertEpcPrinterStateToXtmi(EngineState state) {
         case EngineState::sleeping:
             return xtmi::PrintEngineState::sleeping;
         case EngineState::running:
-            VEK_FATAL_AS(enginePowerSeverity, trace::usualFatalCode,
+            VEK_FATAL_AS(enginePowerSeverity, VEK_FATAL_CODE,
                          "Running state is not allowed to be set by EPC");
             return xtmi::PrintEngineState::unknown;
         case EngineState::error:
@@ -34,7 +34,7 @@ xtmi::PrintEngineState convertEpcPrinterStateToXtmi(EngineState state) {
         case EngineState::undetermined:
             return xtmi::PrintEngineState::unknown;
     }
-    VEK_FATAL_AS(enginePowerSeverity, trace::usualFatalCode, "Unknown state %d", static_cast<int>(state));
+    VEK_FATAL_AS(enginePowerSeverity, VEK_FATAL_CODE, "Unknown state %d", static_cast<int>(state));
     return xtmi::PrintEngineState::unknown;
 }
 
@@ -62,7 +62,7 @@ xtmi::ScanEngineState convertEpcScannerStateToXtmi(EngineState state) {
         case EngineState::undetermined:
             return xtmi::ScanEngineState::unavailable;
     }
-    VEK_FATAL_AS(enginePowerSeverity, trace::usualFatalCode, "Unknown state %d", static_cast<int>(state));
+    VEK_FATAL_AS(enginePowerSeverity, VEK_FATAL_CODE, "Unknown state %d", static_cast<int>(state));
     return xtmi::ScanEngineState::running;
 }
 

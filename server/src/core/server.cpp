@@ -294,7 +294,7 @@ void Server::engineStateChanged(Epci::EngineDevice device, Epci::EngineState sta
         } else if (device == Epci::EngineDevice::scanner) {
             tellAll(&IClientContainer::scannerEngineStateChanged, convertEpcScannerStateToXtmi(state));
         } else {
-            VEK_FATAL_AS(enginePowerSeverity, trace::usualFatalCode, "Unknown engine_device %d",
+            VEK_FATAL_AS(enginePowerSeverity, VEK_FATAL_CODE, "Unknown engine_device %d",
                          static_cast<int>(device));
         }
     });

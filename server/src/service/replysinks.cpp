@@ -24,7 +24,7 @@ void StatusReplySink::reportStatus(zarpi::Status status) {
     text << name_ << ':' << status;
     VEK_TRACE("%s: %s", name_.c_str(), text.str().c_str());
     if (isFatal(status)) {
-        VEK_FATAL_AS(trace::usualSeverity, zarpErrorCode, "ZARP Error");
+        VEK_FATAL_AS(VEK_FATAL_SEVERITY, zarpErrorCode, "ZARP Error");
     }
     if (callback_) {
         callback_(status == zarpi::Status::ok);
