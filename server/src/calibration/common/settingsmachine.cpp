@@ -53,13 +53,15 @@ SettingsMachine::SilentEvents SettingsMachine::SilentEvents::named() {
 }
 
 SettingsMachine::SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject,
-                                 std::string_view registeringClient, State operation)
+                                 std::string_view registeringClient, State operation,
+                                 const SlotStates& slotStates)
     : StateMachine(std::move(activeObject),
                    {{Connection::init},
                     {SettingsRegistration::init, std::nullopt,
                      StateName{SettingsRegistration::registering_settings_client, registeringClient}},
                     {operation, /*within=*/SettingsRegistration::connected},
-                    {at_rest}}) {}
+                    {at_rest}}),
+      slotStates_(slotStates) {}
 
 Steps SettingsMachine::settingsSteps(const Chain& chain, Steps own) {
     const SilentEvents& events = chain.events;
@@ -67,6 +69,8 @@ Steps SettingsMachine::settingsSteps(const Chain& chain, Steps own) {
         connectionSteps(events.initialiseConnection, events.connectedProcessed, events.disconnectedProcessed);
     const Steps registration = registrationSteps(chain);
     steps.insert(steps.end(), registration.begin(), registration.end());
+    const Steps firstInquiry = firstInquirySteps(chain);
+    steps.insert(steps.end(), firstInquiry.begin(), firstInquiry.end());
     steps.insert(steps.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     return steps;
 }
@@ -130,11 +134,12 @@ Steps SettingsMachine::connectionSteps(const Trigger& initialise, const Trigger&
 
 Steps SettingsMachine::registrationSteps(const Chain& chain) {
     using enum SettingsRegistration;
-    const Effects noteConnection = {lowerConnectedFlag(), chain.selectFirstSlot};
+    const Effects noteConnection = {lowerConnectedFlag(), chain.slots.selectFirst};
     const Effects noteLoss = {lowerDisconnectedFlag(), abandonRequest(chain.awaitingAnswer)};
+    const SlotStates& slot = slotStates_;
 
     return {
-        {in(init), chain.events.initialiseRegistration, {chain.countSlots}, to(unregistered)},
+        {in(init), chain.events.initialiseRegistration, {chain.slots.count}, to(unregistered)},
 
         // Registration
         connectMfpServer(registering_settings_client, creating_mfp_server, mfp_server_created),
@@ -155,15 +160,28 @@ Steps SettingsMachine::registrationSteps(const Chain& chain) {
 
         // The engine comes and goes
         {in(registered_and_never_connected, connectedFlag()), chain.events.connectedPending, noteConnection,
-            to(chain.firstConnection)},
+            to(slot.readyToSendNumberOfSlots)},
         {in(registered_and_disconnected, connectedFlag()), chain.events.connectedPending, noteConnection,
-            to(chain.reconnection)},
+            to(slot.readyForInitialInquiries)},
         {in(connected, disconnectedFlag()), chain.events.disconnectedPending, noteLoss,
             to(registered_and_disconnected)},
 
         // An answer that VORN has lost
-        leaveStateServer(chain.reconnection, chain.unregisterStateClient),
+        leaveStateServer(slot.readyForInitialInquiries, chain.unregisterStateClient),
         joinStateServer(chain.registerStateClient),
+    };
+}
+
+// A machine's own steps take it on from `ready_for_initial_inquiries` when all slots are told.
+Steps SettingsMachine::firstInquirySteps(const Chain& chain) {
+    const SlotStates& slot = slotStates_;
+    return {
+        {in(slot.readyToSendNumberOfSlots), chain.tellNumberOfSlots,
+            to(slot.readyForInitialInquiries)},
+        {in(slot.readyForInitialInquiries, freeToAsk(chain.slots.moreToInquire)), chain.inquireSlot,
+            {forgetVornLoss()}, to(slot.initiallyTryingSlotInquiry)},
+        {in(slot.initiallySlotInquiryTried), chain.tellSlot, {chain.slots.selectNext},
+            to(slot.readyForInitialInquiries)},
     };
 }
 
@@ -207,6 +225,21 @@ Transitions SettingsMachine::stateClientUnregistered() {
             to(unregistered_from_state_server)},
         stateServerLeft(),
     };
+}
+
+Transitions SettingsMachine::stateServerAnswered(Transitions own) {
+    using enum SettingsRegistration;
+    own.push_back(dropAnswerIn(registered_and_disconnected));
+    own.push_back(dropAnswerIn(slotStates_.readyForInitialInquiries));
+    return own;
+}
+
+Transitions SettingsMachine::slotInquiryAnswered(Effects initially, Effects later) {
+    const SlotStates& slot = slotStates_;
+    return stateServerAnswered({
+        {in(slot.initiallyTryingSlotInquiry), std::move(initially), to(slot.initiallySlotInquiryTried)},
+        {in(slot.tryingSlotInquiry),          std::move(later),     to(slot.slotInquiryTried)},
+    });
 }
 
 void SettingsMachine::engineClientRegistered() {

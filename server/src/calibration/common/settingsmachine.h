@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calibration/common/slottable.h"
 #include "engine/iengineserver.h"
 #include "engine/imfpserver.h"
 #include "skeleton/statemachine.h"
@@ -42,8 +43,9 @@ VEK_REGION(SettingsRegistration, "registration_state",
 // clang-format on
 
 /// What the KSEL and the gradation settings server have in common: an engine server of their own, the
-/// connection region, which follows that server's two channels, and the registration region. A machine adds
-/// its operation region, which lives in `connected`, and brings its peers and slots to the shared steps.
+/// connection region, which follows that server's two channels, the registration region, and the part of the
+/// operation region that tells the client of the slots. A machine adds the rest of its operation region,
+/// which lives in `connected`, and brings its peers and slots to the shared steps.
 ///
 /// Two flags hand a change of the connection over to the registration region. The connection region raises a
 /// flag and waits in a pending state, where every channel event is illegal, until the registration region has
@@ -95,11 +97,47 @@ protected:
         machine::Trigger disconnectedPending;
     };
 
-    /// What a machine brings to the steps of the connection and the registration region.
+    /// The states of a machine's operation region in which it tells its client of the slots. After the first
+    /// connection it tells their number, and then inquires each slot in turn and tells it; after a later
+    /// connection it starts with the inquiries. After a performed registration it inquires and tells that
+    /// slot.
+    struct SlotStates {
+        /// Those of an operation region that spells them as these members are named.
+        template <class Operation>
+        static SlotStates of() {
+            return {Operation::ready_to_send_number_of_slots, Operation::ready_for_initial_inquiries,
+                    Operation::initially_trying_slot_inquiry, Operation::initially_slot_inquiry_tried,
+                    Operation::trying_slot_inquiry,           Operation::slot_inquiry_tried};
+        }
+
+        machine::State readyToSendNumberOfSlots;
+        machine::State readyForInitialInquiries;
+        machine::State initiallyTryingSlotInquiry;
+        machine::State initiallySlotInquiryTried;
+        machine::State tryingSlotInquiry;
+        machine::State slotInquiryTried;
+    };
+
+    /// What the shared steps do to a machine's slots.
+    struct Slots {
+        template <class Slot>
+        static Slots of(SlotTable<Slot>& slots) {
+            return {slots.setCount(), slots.selectFirst(), slots.moreToInquire(), slots.selectNext()};
+        }
+
+        /// As the registration region leaves `init`.
+        machine::Effect count;
+        /// With a connection.
+        machine::Effect selectFirst;
+        machine::Condition moreToInquire;
+        machine::Effect selectNext;
+    };
+
+    /// What a machine brings to the steps of the connection and the registration region, and to the first
+    /// inquiry of the slots.
     struct Chain {
         SilentEvents events;
-        /// As the registration region leaves `init`.
-        machine::Effect countSlots;
+        Slots slots;
         machine::Trigger registerStateClient;
         machine::Trigger tellRegistered;
         machine::Trigger unregisterStateClient;
@@ -109,21 +147,20 @@ protected:
         /// Tells the settings client that it is unregistered, and then lets it go.
         machine::Trigger tellUnregistered;
         machine::Effects releaseSettingsClient;
-        /// The operation region starts in `firstConnection` on the first connection, and in `reconnection`,
-        /// where the first inquiry of the slots begins, on a later one. `selectFirstSlot` comes with either.
-        machine::State firstConnection;
-        machine::State reconnection;
-        machine::Effect selectFirstSlot;
+        machine::Trigger tellNumberOfSlots;
+        machine::Trigger inquireSlot;
+        machine::Trigger tellSlot;
         /// The operation states that wait for an answer of the state server.
         std::vector<machine::State> awaitingAnswer;
     };
 
     /// `registeringClient`, a literal, is the machine's own name for `registering_settings_client`.
-    /// `operation` is the initial state of its operation region.
+    /// `operation` is the initial state of its operation region, and `slotStates` are states of that region.
     SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject, std::string_view registeringClient,
-                    machine::State operation);
+                    machine::State operation, const SlotStates& slotStates);
 
-    /// The steps of the connection and the registration region, followed by `own`.
+    /// The steps of the connection and the registration region, and those of the first inquiry of the slots
+    /// up to the last, followed by `own`.
     machine::Steps settingsSteps(const Chain& chain, machine::Steps own);
 
     // The transitions of the registration region's implemented methods: the performed and the settings
@@ -139,12 +176,13 @@ protected:
     // A request that a lost connection has left behind is still answered, perhaps only when the connection is
     // back. That answer must not be taken for the answer to the next request, so none is made until it is in.
 
-    /// `condition`, and no answer is overdue or being given up.
-    machine::Condition freeToAsk(machine::Condition condition) const;
-    /// Stays in `state`, and takes the answer for the overdue one.
-    machine::Transition dropAnswerIn(machine::State state);
-    /// For the first request on a connection.
-    machine::Effect forgetVornLoss();
+    /// The transitions of an answer of the state server to a request of the operation region: `own`, and then
+    /// those that take the answer for the overdue one, where the machine waits for the connection or for that
+    /// answer.
+    machine::Transitions stateServerAnswered(machine::Transitions own);
+    /// The answer to a slot inquiry: `initially` records it in the first inquiry after a connection, `later`
+    /// in one after a performed registration.
+    machine::Transitions slotInquiryAnswered(machine::Effects initially, machine::Effects later);
 
 private:
     /// The machine's own state server: a new one, and none.
@@ -155,6 +193,7 @@ private:
                                    const machine::Trigger& connectedProcessed,
                                    const machine::Trigger& disconnectedProcessed);
     machine::Steps registrationSteps(const Chain& chain);
+    machine::Steps firstInquirySteps(const Chain& chain);
 
     machine::Condition connectedFlag() const;
     machine::Condition disconnectedFlag() const;
@@ -173,6 +212,12 @@ private:
     /// Notes that an answer is overdue, if the machine is in one of the states that wait for one.
     machine::Effect abandonRequest(std::vector<machine::State> waitingStates);
     machine::Effect forgetRequest();
+    /// `condition`, and no answer is overdue or being given up.
+    machine::Condition freeToAsk(machine::Condition condition) const;
+    /// Stays in `state`, and takes the answer for the overdue one.
+    machine::Transition dropAnswerIn(machine::State state);
+    /// For the first request on a connection.
+    machine::Effect forgetVornLoss();
 
     // After a loss of VORN that answer may never come. If it is still overdue when the connection is back,
     // the machine gives it up together with its state server, and takes a new one. A loss of the accessor
@@ -185,6 +230,7 @@ private:
     machine::Condition notRenewing() const;
     machine::Effect noteVornLoss();
 
+    const SlotStates slotStates_;
     std::shared_ptr<mfpi::IMfpServer> mfpServer_;
     std::shared_ptr<mfpi::IEngineServer> engineServer_;
     bool connectedFlag_ = false;

@@ -42,7 +42,8 @@ std::shared_ptr<AutoGradationAdjustmentSettingsServer> AutoGradationAdjustmentSe
 
 AutoGradationAdjustmentSettingsServer::AutoGradationAdjustmentSettingsServer(
     std::shared_ptr<ao::IActiveObject> activeObject)
-    : SettingsMachine(std::move(activeObject), "registering_aga_settings_client", undefined) {}
+    : SettingsMachine(std::move(activeObject), "registering_aga_settings_client", undefined,
+                      SlotStates::of<Operation>()) {}
 
 // What the settings client asks.
 
@@ -69,21 +70,11 @@ void AutoGradationAdjustmentSettingsServer::autoGradationAdjustmentStateClientUn
 
 void AutoGradationAdjustmentSettingsServer::autoGradationAdjustmentSlotInquired(
     const xtmi::AutoGradationAdjustmentSlot& slot) {
-    implemented(stateClient, {
-        {in(initially_trying_slot_inquiry), {slots_.record(slot)}, to(initially_slot_inquiry_tried)},
-        {in(trying_slot_inquiry),           {slots_.record(slot)}, to(slot_inquiry_tried)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    implemented(stateClient, slotInquiryAnswered({slots_.record(slot)}, {slots_.record(slot)}));
 }
 
 void AutoGradationAdjustmentSettingsServer::failedToInquireAutoGradationAdjustmentSlot() {
-    implemented(stateClient, {
-        {in(initially_trying_slot_inquiry), slots_.numberAndClear(), to(initially_slot_inquiry_tried)},
-        {in(trying_slot_inquiry),           slots_.clear(),          to(slot_inquiry_tried)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    implemented(stateClient, slotInquiryAnswered(slots_.numberAndClear(), slots_.clear()));
 }
 
 // What calibration control reports.
@@ -123,7 +114,7 @@ Steps AutoGradationAdjustmentSettingsServer::steps() {
 
     return settingsSteps({
         .events = SilentEvents::named(),
-        .countSlots = slots_.setCount(),
+        .slots = Slots::of(slots_),
         .registerStateClient = used(stateServer, "register_auto_gradation_adjustment_state_client",
             [this] {
                 stateServer_->registerAutoGradationAdjustmentStateClient(
@@ -140,18 +131,12 @@ Steps AutoGradationAdjustmentSettingsServer::steps() {
             "auto_gradation_adjustment_settings_client_unregistered",
             [this] { settingsClient_->autoGradationAdjustmentSettingsClientUnregistered(); }),
         .releaseSettingsClient = {assign("this.settings_client := nil", settingsClient_, nullptr)},
-        .firstConnection = ready_to_send_number_of_slots,
-        .reconnection = ready_for_initial_inquiries,
-        .selectFirstSlot = slots_.selectFirst(),
+        .tellNumberOfSlots = tellCount,
+        .inquireSlot = inquireSlot,
+        .tellSlot = tellSlot,
         .awaitingAnswer = {initially_trying_slot_inquiry, trying_slot_inquiry},
     }, {
-        // After a connection: the slots
-        {in(ready_to_send_number_of_slots), tellCount,
-            to(ready_for_initial_inquiries)},
-        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot, {forgetVornLoss()},
-            to(initially_trying_slot_inquiry)},
-        {in(initially_slot_inquiry_tried), tellSlot, {slots_.selectNext()},
-            to(ready_for_initial_inquiries)},
+        // When all slots are told after a connection
         {in(ready_for_initial_inquiries, slots_.allInquired()), initialUpdatesSent,
             to(idle)},
 

@@ -56,7 +56,8 @@ std::shared_ptr<KselSettingsServer> KselSettingsServer::create() {
 }
 
 KselSettingsServer::KselSettingsServer(std::shared_ptr<ao::IActiveObject> activeObject)
-    : SettingsMachine(std::move(activeObject), "registering_ksel_settings_client", undefined) {}
+    : SettingsMachine(std::move(activeObject), "registering_ksel_settings_client", undefined,
+                      SlotStates::of<Operation>()) {}
 
 // What the settings client asks.
 
@@ -92,21 +93,17 @@ void KselSettingsServer::kselTurnedOff() {
     const Effect deactivate = assign("this.calibration_state.active := false", calibrationState_,
         &KselCalibrationState::getActive, &KselCalibrationState::setActive, false);
 
-    implemented(stateClient, {
+    implemented(stateClient, stateServerAnswered({
         {in(sending_active_flag_to_engine),      to(ready_to_send_initial_calibration_state)},
         {in(trying_turn_off_ksel), {deactivate}, to(storing_off_to_persist)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    }));
 }
 
 void KselSettingsServer::failedToTurnOffKsel() {
-    implemented(stateClient, {
+    implemented(stateClient, stateServerAnswered({
         {in(sending_active_flag_to_engine), to(ready_to_send_initial_calibration_state)},
         {in(trying_turn_off_ksel),          to(turn_off_ksel_tried)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    }));
 }
 
 void KselSettingsServer::kselTurnedOn() {
@@ -116,39 +113,25 @@ void KselSettingsServer::kselTurnedOn() {
         calibrationState_, &KselCalibrationState::getLastCalibrationSlot,
         &KselCalibrationState::setLastCalibrationSlot, [this] { return slots_.index(); });
 
-    implemented(stateClient, {
+    implemented(stateClient, stateServerAnswered({
         {in(sending_active_flag_to_engine),             to(ready_to_send_initial_calibration_state)},
         {in(trying_turn_on_ksel), {activate, noteSlot}, to(ksel_turned_on)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    }));
 }
 
 void KselSettingsServer::failedToTurnOnKsel() {
-    implemented(stateClient, {
+    implemented(stateClient, stateServerAnswered({
         {in(sending_active_flag_to_engine), to(ready_to_send_initial_calibration_state)},
         {in(trying_turn_on_ksel),           to(turn_on_ksel_tried)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    }));
 }
 
 void KselSettingsServer::kselSlotInquired(const xtmi::KselSlot& slot) {
-    implemented(stateClient, {
-        {in(initially_trying_slot_inquiry), {slots_.record(slot)}, to(initially_slot_inquiry_tried)},
-        {in(trying_slot_inquiry),           {slots_.record(slot)}, to(slot_inquiry_tried)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    implemented(stateClient, slotInquiryAnswered({slots_.record(slot)}, {slots_.record(slot)}));
 }
 
 void KselSettingsServer::failedToInquireKselSlot() {
-    implemented(stateClient, {
-        {in(initially_trying_slot_inquiry), slots_.numberAndClear(), to(initially_slot_inquiry_tried)},
-        {in(trying_slot_inquiry),           slots_.clear(),          to(slot_inquiry_tried)},
-        dropAnswerIn(registered_and_disconnected),
-        dropAnswerIn(ready_for_initial_inquiries),
-    });
+    implemented(stateClient, slotInquiryAnswered(slots_.numberAndClear(), slots_.clear()));
 }
 
 // What calibration control reports.
@@ -208,7 +191,7 @@ Steps KselSettingsServer::steps() {
 
     return settingsSteps({
         .events = SilentEvents::allAs(silently),
-        .countSlots = slots_.setCount(),
+        .slots = Slots::of(slots_),
         .registerStateClient = used(stateServer, "register_ksel_state_client",
             [this] { stateServer_->registerKselStateClient(shared(this), "ksel_settings_server"); }),
         .tellRegistered = used(settingsClient, "ksel_settings_client_registered",
@@ -222,19 +205,13 @@ Steps KselSettingsServer::steps() {
             [this] { settingsClient_->kselSettingsClientUnregistered(); }),
         .releaseSettingsClient = {assign("this.settings_client := nil", settingsClient_, nullptr),
                                   assign("this.helper          := nil", helper_, nullptr)},
-        .firstConnection = ready_to_send_number_of_slots,
-        .reconnection = ready_for_initial_inquiries,
-        .selectFirstSlot = slots_.selectFirst(),
+        .tellNumberOfSlots = tellCount,
+        .inquireSlot = inquireSlot,
+        .tellSlot = tellSlot,
         .awaitingAnswer = {initially_trying_slot_inquiry, sending_active_flag_to_engine, trying_turn_off_ksel,
                            trying_slot_inquiry, trying_turn_on_ksel},
     }, {
-        // After a connection: the slots, then the stored state
-        {in(ready_to_send_number_of_slots), tellCount,
-            to(ready_for_initial_inquiries)},
-        {in(ready_for_initial_inquiries, freeToAsk(slots_.moreToInquire())), inquireSlot, {forgetVornLoss()},
-            to(initially_trying_slot_inquiry)},
-        {in(initially_slot_inquiry_tried), tellSlot, {slots_.selectNext()},
-            to(ready_for_initial_inquiries)},
+        // When all slots are told after a connection: the stored state
         {in(ready_for_initial_inquiries, slots_.allInquired()), retrieveState,
             to(reading_from_persist), reply({keepState}, to(ready_to_send_active_flag_to_engine))},
         {in(ready_to_send_active_flag_to_engine, active),   turnOn,    to(sending_active_flag_to_engine)},
