@@ -18,8 +18,8 @@ struct BackupFileEntry {
     bool safe = false;
 };
 
-/// Whether the text has any line that the module reads. If not, it was lost or damaged on the way, and says
-/// nothing about the engine.
+/// Whether the text has any line that the module reads. One without says nothing about the engine, and a
+/// backup or restore that gets it fails.
 bool describesEngine(const std::string& info);
 
 /// The mode of the first line that tells one.
