@@ -20,6 +20,10 @@ void Event::reportIllegal() const {
 }
 
 void Event::trace(const char* phase) const {
+    // The name is demangled only for a trace that is written: every event passes here three times.
+    if (!::trace_enabled(2)) {
+        return;
+    }
     const std::string name = qualifiedName();
     VEK_TRACE_FROM(operation_.file, operation_.line, name, 2, "%s event \"%s\".", phase, name.c_str());
 }
