@@ -178,7 +178,7 @@ public:
 
     void wait(scoped_lock& /*held*/) override {
         if (const char* refused = detail::refusalOfLock(this)) {
-            VEK_FATAL_FOR(detail::outerGet, "%s", refused);
+            detail::reportRefusal(detail::outerGet, refused);
             throw IllegalAccess(refused);
         }
         const int depth = std::exchange(depth_, 0);
@@ -230,6 +230,10 @@ std::shared_ptr<IObjectFactory> IObjectFactory::GetObjectFactory() {
         return factory;
     }
     return {std::shared_ptr<void>(), &immortal<ObjectFactory>()};
+}
+
+void detail::reportRefusal(const char* function, const char* refused) {
+    VEK_FATAL_FOR(function, "%s", refused);
 }
 
 const char* detail::refusalOfObjectThread(const IActiveObject* object) {

@@ -75,8 +75,12 @@ const char* refusalOfLock(const IActiveObject* object);
 inline constexpr char innerGet[] = "vek::iface::ao::Inner::get";
 inline constexpr char outerGet[] = "vek::iface::ao::Outer::get";
 
+/// Writes the fatal entry of a refusal under the platform's own tag.
+void reportRefusal(const char* function, const char* refused);
+
 /// A value that is handed out only if `refusal` does not refuse the caller. A refusal is a fatal entry, under
-/// the tag of the code that asks, and then an `IllegalAccess`.
+/// the tag of the code that asks if it traces under one of its own, else under the platform's, and then an
+/// `IllegalAccess`.
 template <class T, const char* (*refusal)(const IActiveObject*), const char* function>
 class Guarded {
 public:
@@ -86,7 +90,11 @@ public:
 
     T& get() {
         if (const char* refused = refusal(object_.get())) {
+#if defined(VEK_TRACE_TAG) && defined(VEK_FATAL_SEVERITY) && defined(VEK_FATAL_CODE)
             VEK_FATAL_FOR(function, "%s", refused);
+#else
+            reportRefusal(function, refused);
+#endif
             throw IllegalAccess(refused);
         }
         return value_;

@@ -53,7 +53,7 @@ public:
 }  // namespace vek::trace
 
 // The macros below write under `VEK_TRACE_TAG`, and a fatal entry of `VEK_FATAL` with `VEK_FATAL_SEVERITY`
-// and `VEK_FATAL_CODE`. Whoever uses them, or `vek/ao.h`, defines these three for itself.
+// and `VEK_FATAL_CODE`. Whoever uses them defines these three for itself.
 
 #define VEK_FUNCTION ::vek::trace::functionName(__PRETTY_FUNCTION__)
 
