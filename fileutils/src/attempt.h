@@ -9,7 +9,8 @@
 namespace vek::dvcprx::xtms_halvo {
 
 /// The result of `work`; after a file-system error, which is traced for the caller, the empty or false one.
-/// A lambda has no name of its own, so a call from within one gives `caller` with the name.
+/// The trace is written from the caller; a lambda has no name of its own, so a call from within one names
+/// its function: `trace::CallSite("name")`.
 template <class Work>
 auto attempt(Work work, trace::CallSite caller = trace::CallSite()) {
     try {

@@ -12,7 +12,8 @@ std::string keyType(const std::string& key);
 
 /// Empty for a key that was never written.
 std::string read(const std::string& key);
-/// Tells whether the store took the value. After a failure it keeps the value that it had.
+/// Tells whether the store took the value. A failure is a fatal entry of the store's, and the store keeps the
+/// value that it had; the caller tells nobody of the new one.
 bool write(const std::string& key, const std::string& value);
 
 /// Closes the store. The next read or write opens it again.

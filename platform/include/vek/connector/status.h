@@ -46,7 +46,8 @@ public:
     // Each fill limit has one value, which the connector must keep in the key/value store ("vek/plon.h"), as
     // "ATTR_MAX_FILL_HEIGHT_VALUE" and "ATTR_MIN_FILL_LEVEL_PERCENTAGE": clients also read and write it
     // there, as a setting, and the connector is not told. The value is the decimal number that the text
-    // begins with. A store tells whether the value was kept; after a failure the earlier value holds.
+    // begins with. A store tells whether the value was kept; a failure is the connector's to report, and the
+    // earlier value holds, so the module tells nobody of the new one.
     virtual std::int32_t readMaxFillHeight() = 0;
     virtual bool storeMaxFillHeight(std::int32_t height) = 0;
     virtual std::int32_t readMinFillLevelPercentage() = 0;
