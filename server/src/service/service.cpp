@@ -78,14 +78,6 @@ void Service::releaseClients(std::function<void()> done) {
     });
 }
 
-bool Service::requestInfo(const std::string& name, void (Service::*member)(const std::string&)) {
-    const auto zarp = inner_.get().zarpClient;
-    if (zarp) {
-        zarp->requestInfo(std::make_shared<InfoReplySink>(name, answerTo(member)));
-    }
-    return zarp != nullptr;
-}
-
 void Service::reportEngineDataProgress(xtmi::EngineDataType type, const std::string& file,
                                        xtmi::ProgressIndicator fileState, xtmi::ProgressIndicator progress) {
     xtmi::FileInfo fileInfo;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <queue>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fileutils/src/stagedfolder.h"
@@ -138,8 +139,16 @@ private:
         return std::make_shared<StatusReplySink>(name, answerTo(member, std::move(bound)...));
     }
 
-    /// Asks for the engine's information text, which goes to `member`. Without ZARP it answers false.
-    bool requestInfo(const std::string& name, void (Service::*member)(const std::string&));
+    /// Asks for the engine's information text, which goes to `member` after `bound`, by way of `answerTo`.
+    /// Without ZARP it answers false.
+    template <class Member, class... Bound>
+    bool requestInfo(const std::string& name, Member member, Bound... bound) {
+        const auto zarp = inner_.get().zarpClient;
+        if (zarp) {
+            zarp->requestInfo(std::make_shared<InfoReplySink>(name, answerTo(member, std::move(bound)...)));
+        }
+        return zarp != nullptr;
+    }
 
     /// Calls `callback` at once on every client of the list, which is a copy since a client may register
     /// another.
@@ -208,7 +217,8 @@ private:
 
     // Check of the firmware against the engine
     void requestEngineFirmwareInfo(const std::string& operation);
-    void engineFirmwareInfoReceived(const std::string& info);
+    /// `askedWhilePrepared` tells whether firmware was prepared when the information was asked for.
+    void engineFirmwareInfoReceived(bool askedWhilePrepared, const std::string& info);
     /// Abandons the upgrade, and answers false, if the firmware is for another engine.
     bool checkTargetName();
 

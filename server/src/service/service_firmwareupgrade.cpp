@@ -109,18 +109,19 @@ void Service::checkEngineModeAndStartFirmwareUpgradeIfRequired() {
 
 void Service::requestEngineFirmwareInfo(const std::string& operation) {
     const UpgradeData& upgrade = inner_.get().upgrade;
-    if (!requestInfo(operation, &Service::engineFirmwareInfoReceived) && upgrade.isPrepared()) {
+    const bool prepared = upgrade.isPrepared();
+    if (!requestInfo(operation, &Service::engineFirmwareInfoReceived, prepared) && prepared) {
         abandonUpgrade(SwdlState::preparing, upgrade.firmwareName);
     }
 }
 
-void Service::engineFirmwareInfoReceived(const std::string& info) {
+void Service::engineFirmwareInfoReceived(bool askedWhilePrepared, const std::string& info) {
     const DownloadMode mode = getDownloadMode(info);
     const UpgradeData& upgrade = inner_.get().upgrade;
     if (mode == DownloadMode::none) {
         // The engine announces the mode on its console, which leads here again. A cycle that has ended
-        // meanwhile leaves the engine as it is.
-        if (upgrade.isPrepared()) {
+        // since it asked leaves the engine as it is.
+        if (!askedWhilePrepared || upgrade.isPrepared()) {
             IXtmsHalvoConnector::getConnector()->firmware().enterDownloadMode();
         }
         return;

@@ -107,7 +107,8 @@ struct UpgradeData {
     /// Whether the cycle is under way: prepared, in its transfer or in its installation.
     bool isBusy() const { return swdlBusy; }
     /// Whether firmware lies ready and waits for the check against the engine. Only then does `startUpgrade`
-    /// ask for the check, and only then does the check lead on, to download mode or to the transfer.
+    /// ask for the check, and only then does the check lead on to the transfer. A check asked for while
+    /// firmware was ready, and answered once it is not, leaves the engine out of download mode.
     bool isPrepared() const { return swdlBusy && swdlState == xtmi::SwdlState::preparing; }
     /// Whether the cycle is in its transfer or its installation, so that the engine's start-up ends it.
     bool isPastPreparation() const { return swdlBusy && swdlState != xtmi::SwdlState::preparing; }

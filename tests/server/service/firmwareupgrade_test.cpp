@@ -159,6 +159,14 @@ TEST_F(FirmwareUpgrade, AnEngineCheckThatAnswersAfterTheCycleHasEndedLeavesTheEn
     }
 }
 
+TEST_F(FirmwareUpgrade, AnEngineCheckWithNothingPreparedAsksForDownloadMode) {
+    swdl->forceSwdlUnconditional();
+
+    EXPECT_THAT(received("engine "), ElementsAre("download mode"));
+    EXPECT_THAT(heard(), ElementsAre("downloadModeChanged 1"));
+    EXPECT_THAT(reports(), ElementsAre("| DLM,----- Download Mode -----")) << "and no cycle";
+}
+
 TEST_F(FirmwareUpgrade, FirmwareWithinTheTemporaryFolderIsRefusedAndKept) {
     const Tree files = {{"R617/" + newFile, "only copy"}};
     writeTree(temporaryFirmwareFolder, files);
