@@ -54,6 +54,12 @@ private:
 };
 
 /// How a backup, a restore, a format or a report stands: as a whole, and for the file at hand.
+///
+/// A backup or a restore tells each engine file when it takes it up, and again when it has arrived, while the
+/// whole is `inProgress`; a format tells "format" as it begins. The last report of each, the one in which the
+/// whole has succeeded or failed, names "BACKUP", "RESTORE" or "FORMAT", or else the engine file that failed
+/// the run. Generating the reports is "reports" at its start and at its end; a report file is told once, by
+/// the name that was asked for.
 class EngineDataProgress {
 public:
     EngineDataType getType() const { return type_; }
