@@ -8,7 +8,9 @@
 
 namespace vek::iface::mosk {
 
-/// The host calls one step at a time, in this order.
+/// The steps of a module's life, in the order in which they come. A host leads a module through the six that
+/// `Step` names, from register to terminate, and calls each once the one before has been confirmed. The
+/// other eight are the framework's: a host need not call them for a module that leaves them to `Module`.
 class IModule : public IReference {
 public:
     virtual void initModule() = 0;
