@@ -1,5 +1,6 @@
 #include "vek/trace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -55,19 +56,71 @@ std::string fileName(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
+/// The length of the UTF-8 character at the start of `text`, or 0 if a well-formed one does not start there.
+/// Well-formed means written in as few bytes as it needs, neither a surrogate nor beyond U+10FFFF.
+std::size_t utf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        secondLow = lead == 0xe0 ? 0xa0 : secondLow;
+        secondHigh = lead == 0xed ? 0x9f : secondHigh;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        secondLow = lead == 0xf0 ? 0x90 : secondLow;
+        secondHigh = lead == 0xf4 ? 0x8f : secondHigh;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < secondLow || byte(1) > secondHigh) {
+        return 0;
+    }
+    for (std::size_t at = 2; at < length; ++at) {
+        if (byte(at) < 0x80 || byte(at) > 0xbf) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+/// Whether `character`, a UTF-8 character or a byte that is no part of one, is written as `\xNN` for each of
+/// its bytes: a control character of ASCII; the next line, the line separator or the paragraph separator of
+/// Unicode, at which a reader that splits lines as Unicode does would split; or a byte 0x85 alone, which a
+/// reader that takes such bytes as Latin-1 reads as the next line. Inside another character, such as U+00C5
+/// (C3 85), 0x85 is only a part of it.
+bool isEscaped(std::string_view character) {
+    if (character.size() == 1) {
+        const auto code = static_cast<unsigned char>(character.front());
+        return code < 0x20 || code == 0x7f || code == 0x85;
+    }
+    return character == "\xc2\x85" || character == "\xe2\x80\xa8" || character == "\xe2\x80\xa9";
+}
+
 /// `text` with its line breaks and other control characters written out, so that an entry takes one line and
-/// no text can pass for an entry of its own.
+/// no text can pass for an entry of its own. Any other byte is written as it is.
 std::string oneLine(std::string_view text) {
     std::string written;
     written.reserve(text.size());
-    for (const char character : text) {
-        const auto code = static_cast<unsigned char>(character);
-        if (character == '\n') {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const std::string_view character = rest.substr(0, std::max<std::size_t>(utf8Length(rest), 1));
+        at += character.size();
+        if (character == "\n") {
             written += "\\n";
-        } else if (character == '\r') {
+        } else if (character == "\r") {
             written += "\\r";
-        } else if (code < 0x20 || code == 0x7f) {
-            written += fmt::format("\\x{:02x}", code);
+        } else if (isEscaped(character)) {
+            for (const char part : character) {
+                written += fmt::format("\\x{:02x}", static_cast<unsigned char>(part));
+            }
         } else {
             written += character;
         }

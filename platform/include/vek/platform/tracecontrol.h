@@ -28,7 +28,11 @@ struct Entry {
 void setLevel(int level);
 
 /// Appends all entries to this file from now on, one line each: a line break in an entry is written as `\n`,
-/// a carriage return as `\r` and another control character as `\xNN`. Throws if the file cannot be opened.
+/// a carriage return as `\r` and another control character as `\xNN`. So are the line breaks beyond ASCII,
+/// with a `\xNN` for each byte: the next line, the line separator and the paragraph separator in UTF-8, and a
+/// byte 0x85 that is no part of a UTF-8 character. Every other byte is written as it is, a backslash too, so
+/// that paths read as they are; an escape therefore cannot be told from the same characters typed. Throws if
+/// the file cannot be opened.
 void openLog(const boost::filesystem::path& file);
 void closeLog();
 
