@@ -136,14 +136,13 @@ private:
 
 bool runHost(const Options& options) {
     const fs::path installation = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    const bool newRoot = !fs::exists(options.root) || fs::is_empty(options.root);
 
     Console console(patience);
     const platform::Controller controller(options.root);
     trace::setLevel(options.traceLevel);
 
     console.heading("start up");
-    if (newRoot) {
+    if (controller.rootWasNew()) {
         console.step("lay sample data into " + options.root);
         laySampleData(installation / "share/xtms/engine.toml");
     }

@@ -1,5 +1,6 @@
 #include "vek/platform/controller.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <system_error>
@@ -31,6 +32,13 @@ int openLockFile(const boost::filesystem::path& root) {
     return descriptor;
 }
 
+/// The lock file is no data of the root: it stays behind when a user empties the root.
+bool holdsNothingButTheLockFile(const boost::filesystem::path& root) {
+    const boost::filesystem::directory_iterator end;
+    return std::all_of(boost::filesystem::directory_iterator(root), end,
+                       [](const auto& entry) { return entry.path().filename() == rootLockFile; });
+}
+
 }  // namespace
 
 // A lock of the open file, not of the process: no other open file of it, in this process or another, can
@@ -60,7 +68,8 @@ Controller::RootLock::RootLock(const boost::filesystem::path& root) : descriptor
     }
 }
 
-Controller::Controller(const boost::filesystem::path& root) : rootLock_(std::make_unique<RootLock>(root)) {
+Controller::Controller(const boost::filesystem::path& root)
+    : rootLock_(std::make_unique<RootLock>(root)), rootWasNew_(holdsNothingButTheLockFile(root)) {
     setRoot(root);
     for (const char* drive : {"C:", "D:", "G:"}) {
         boost::filesystem::create_directories(nativePath(drive));

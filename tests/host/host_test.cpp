@@ -99,6 +99,18 @@ TEST(Host, LeavesAFolderThatHoldsOtherFilesAloneAndFailsOnAFatalEntry) {
     EXPECT_THAT(run.output, HasSubstr("gone from the process"));
 }
 
+TEST(Host, LaysSampleDataAgainIntoARootThatItsUserHasEmptied) {
+    const TemporaryFolder root;
+    ASSERT_EQ(runHost(root, "procedure").status, 0);
+    // As a user empties it: the glob leaves the hidden lock file, which the host must not take for data.
+    runCommand("rm -rf '" + root.path().string() + "'/*");
+    ASSERT_FALSE(boost::filesystem::is_empty(root.path()));
+
+    const Outcome run = runHost(root, "procedure");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("> lay sample data into " + root.path().string() + '\n'));
+}
+
 TEST(Host, RefusesARootThatAnotherHostHasUntilThatOneIsKilled) {
     const TemporaryFolder root;
     ASSERT_EQ(runHost(root, "procedure").status, 0);

@@ -32,10 +32,15 @@ public:
     Controller& operator=(const Controller&) = delete;
     ~Controller();
 
+    /// Whether the root held nothing but its lock file when this controller took it, as a root that was
+    /// missing or has been emptied does, before this controller made its drives and its log there.
+    bool rootWasNew() const { return rootWasNew_; }
+
 private:
     /// An open file with a lock on it, for as long as this exists.
     class RootLock;
     std::unique_ptr<RootLock> rootLock_;
+    bool rootWasNew_;
 };
 
 }  // namespace vek::platform
