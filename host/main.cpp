@@ -42,15 +42,20 @@ void describeUsage(CLI::App& app, Options& options) {
         ->type_name("DIR")
         ->check([](const std::string& folder) { return folder.empty() ? "no folder is named" : ""; })
         ->capture_default_str();
+    const CLI::Range levels(0, 3);
     app.add_option("--trace", options.traceLevel, R"(Trace to C:\vek\repro\log\xtms.log up to this level)")
         ->type_name("LEVEL")
-        ->check(CLI::Range(0, 3));
+        ->check(
+            [levels](const std::string& level) {
+                return levels(level).empty() ? "" : "the level is 0, 1, 2 or 3, not " + level;
+            },
+            levels.get_description());
     app.add_option("JOB", options.jobNames,
                    "The jobs to run, in this order, until one fails; all if none is named")
         ->check(CLI::IsMember(names).description(""));
     app.footer(jobList +
-               "\nExit status: 0; 1 if a job failed, a fatal entry was written or the root is in use; 2 for "
-               "bad usage.");
+               "\nExit status: 0; 1 if a job failed, a fatal entry was written, or the root cannot be made "
+               "or opened or is in use; 2 for bad usage.");
 }
 
 std::vector<JobKind> chosenJobs(const std::vector<std::string>& names) {

@@ -20,22 +20,35 @@ namespace {
 constexpr const char* rootLockFile = ".controller.lock";
 constexpr mode_t lockFilePermissions = 0666;  // Narrowed by the process's mask.
 
+/// An error that names the root and what cannot be done with it, rather than the call that failed.
+std::system_error rootError(int error, const boost::filesystem::path& root, const char* what) {
+    return {error, std::system_category(), "the root " + root.string() + ' ' + what};
+}
+
 int openLockFile(const boost::filesystem::path& root) {
-    if (!boost::filesystem::exists(root)) {  // Boost refuses to make "." even when it is there.
-        boost::filesystem::create_directories(root);
+    boost::system::error_code error;
+    if (!boost::filesystem::exists(root, error)) {  // Boost refuses to make "." even when it is there.
+        boost::filesystem::create_directories(root, error);
+        if (error) {
+            throw rootError(error.value(), root, "cannot be made");
+        }
     }
     const auto file = root / rootLockFile;
     const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, lockFilePermissions);
     if (descriptor == -1) {
-        throw std::system_error(errno, std::system_category(), "cannot open " + file.string());
+        throw rootError(errno, root, "cannot be opened");
     }
     return descriptor;
 }
 
 /// The lock file is no data of the root: it stays behind when a user empties the root.
 bool holdsNothingButTheLockFile(const boost::filesystem::path& root) {
-    const boost::filesystem::directory_iterator end;
-    return std::all_of(boost::filesystem::directory_iterator(root), end,
+    boost::system::error_code error;
+    const boost::filesystem::directory_iterator first(root, error);
+    if (error) {
+        throw rootError(error.value(), root, "cannot be opened");
+    }
+    return std::all_of(first, boost::filesystem::directory_iterator(),
                        [](const auto& entry) { return entry.path().filename() == rootLockFile; });
 }
 

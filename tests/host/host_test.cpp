@@ -111,6 +111,27 @@ TEST(Host, LaysSampleDataAgainIntoARootThatItsUserHasEmptied) {
     EXPECT_THAT(run.output, HasSubstr("> lay sample data into " + root.path().string() + '\n'));
 }
 
+TEST(Host, SaysWhatIsWrongWithTheRootOrTheTraceLevel) {
+    const TemporaryFolder folder;
+    writeFile((folder.path() / "file").string(), "");
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"--root file/root", 1, "xtms-host: the root file/root cannot be made: Not a directory\n"},
+        {"--root file", 1, "xtms-host: the root file cannot be opened: Not a directory\n"},
+        {"--trace x", 2, "--trace: the level is 0, 1, 2 or 3, not x\n"},
+        {"--trace 4", 2, "--trace: the level is 0, 1, 2 or 3, not 4\n"},
+    };
+    for (const auto& [arguments, status, message] : cases) {
+        const Outcome run = runCommand("cd '" + folder.path().string() + "' && '" XTMS_HOST "' " + arguments);
+        EXPECT_EQ(run.status, status) << arguments;
+        EXPECT_THAT(run.output, testing::StartsWith(message)) << arguments;
+    }
+    EXPECT_EQ(readTree(folder.path().string()), (Tree{{"file", ""}}));
+}
+
 TEST(Host, RefusesARootThatAnotherHostHasUntilThatOneIsKilled) {
     const TemporaryFolder root;
     ASSERT_EQ(runHost(root, "procedure").status, 0);
