@@ -25,8 +25,9 @@ public:
 /// the controller does, or with the process, however that ends. The file stays in the root.
 class Controller {
 public:
-    /// Makes the root if it is missing. Throws `RootInUse` if another controller holds it, and something
-    /// else if it cannot be used.
+    /// Makes the root if it is missing. Throws `RootInUse` if another controller holds it, a
+    /// `std::system_error` whose text says so if the root cannot be made or opened, and something else if it
+    /// cannot be used otherwise.
     explicit Controller(const boost::filesystem::path& root);
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
