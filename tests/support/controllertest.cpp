@@ -1,6 +1,7 @@
 #include "tests/support/controllertest.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/sampledata.h"
 #include "vek/platform/enginesettings.h"
@@ -71,6 +72,12 @@ std::vector<trace::Entry> ControllerTest::takeEntries(trace::Entry::Kind kind) {
     std::vector<trace::Entry> taken(first, entries_.end());
     entries_.erase(first, entries_.end());
     return taken;
+}
+
+std::vector<trace::Entry> ControllerTest::takeEntries() {
+    settle();
+    const std::lock_guard lock(entriesMutex_);
+    return std::exchange(entries_, {});
 }
 
 }  // namespace vek::test

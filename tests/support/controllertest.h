@@ -54,6 +54,8 @@ protected:
     /// Only the traces whose texts begin with `prefix` are returned.
     std::vector<std::string> takeTraces(std::string_view prefix = {});
     std::vector<trace::Entry> takeEntries(trace::Entry::Kind kind);
+    /// Entries of every kind, in the order in which they were written.
+    std::vector<trace::Entry> takeEntries();
 
 private:
     void bringUp();

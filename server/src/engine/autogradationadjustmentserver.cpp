@@ -69,105 +69,132 @@ void AutoGradationAdjustmentServer::vornFailedToInquireAutoGradationAdjustmentMe
 
 void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentRegistrationReferenceAnalysis(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
-    request(registrationJob(fullAutoGradationAdjustmentRegistrationReferenceAnalysisCommand(), tray, width,
-                            height, orientation),
-            &Self::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted,
-            &Self::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis);
+    request(
+        [=] {
+            return registrationJob(fullAutoGradationAdjustmentRegistrationReferenceAnalysisCommand(), tray,
+                                   width, height, orientation);
+        },
+        &Self::fullAutoGradationAdjustmentRegistrationReferenceAnalysisStarted,
+        &Self::failedToStartFullAutoGradationAdjustmentRegistrationReferenceAnalysis);
 }
 
 void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentRegistrationTargetAnalysis(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
-    request(registrationJob(fullAutoGradationAdjustmentRegistrationTargetAnalysisCommand(slot), tray, width,
-                            height, orientation),
-            &Self::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted,
-            &Self::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis);
+    request(
+        [=] {
+            return registrationJob(fullAutoGradationAdjustmentRegistrationTargetAnalysisCommand(slot), tray,
+                                   width, height, orientation);
+        },
+        &Self::fullAutoGradationAdjustmentRegistrationTargetAnalysisStarted,
+        &Self::failedToStartFullAutoGradationAdjustmentRegistrationTargetAnalysis);
 }
 
 void AutoGradationAdjustmentServer::printAutoGradationAdjustmentRegistrationReferenceChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
-    request(registrationJob(autoGradationAdjustmentRegistrationReferencePrintCommand(), tray, width, height,
-                            orientation),
-            &Self::printingAutoGradationAdjustmentRegistrationReferenceChart,
-            &Self::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart);
+    request(
+        [=] {
+            return registrationJob(autoGradationAdjustmentRegistrationReferencePrintCommand(), tray, width,
+                                   height, orientation);
+        },
+        &Self::printingAutoGradationAdjustmentRegistrationReferenceChart,
+        &Self::failedToPrintAutoGradationAdjustmentRegistrationReferenceChart);
 }
 
 void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentRegistrationReferenceChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation) {
-    request(registrationJob(autoGradationAdjustmentRegistrationReferenceScanCommand(), tray, width, height,
-                            orientation),
-            &Self::scanningAutoGradationAdjustmentRegistrationReferenceChart,
-            &Self::failedToScanAutoGradationAdjustmentRegistrationReferenceChart);
+    request(
+        [=] {
+            return registrationJob(autoGradationAdjustmentRegistrationReferenceScanCommand(), tray, width,
+                                   height, orientation);
+        },
+        &Self::scanningAutoGradationAdjustmentRegistrationReferenceChart,
+        &Self::failedToScanAutoGradationAdjustmentRegistrationReferenceChart);
 }
 
 void AutoGradationAdjustmentServer::printAutoGradationAdjustmentRegistrationTargetChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
-    request(registrationJob(autoGradationAdjustmentRegistrationTargetPrintCommand(slot), tray, width, height,
-                            orientation),
-            &Self::printingAutoGradationAdjustmentRegistrationTargetChart,
-            &Self::failedToPrintAutoGradationAdjustmentRegistrationTargetChart);
+    request(
+        [=] {
+            return registrationJob(autoGradationAdjustmentRegistrationTargetPrintCommand(slot), tray, width,
+                                   height, orientation);
+        },
+        &Self::printingAutoGradationAdjustmentRegistrationTargetChart,
+        &Self::failedToPrintAutoGradationAdjustmentRegistrationTargetChart);
 }
 
 void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentRegistrationTargetChart(
     std::int32_t tray, std::int32_t width, std::int32_t height, std::int32_t orientation, std::int32_t slot) {
-    request(registrationJob(autoGradationAdjustmentRegistrationTargetScanCommand(slot), tray, width, height,
-                            orientation),
-            &Self::scanningAutoGradationAdjustmentRegistrationTargetChart,
-            &Self::failedToScanAutoGradationAdjustmentRegistrationTargetChart);
+    request(
+        [=] {
+            return registrationJob(autoGradationAdjustmentRegistrationTargetScanCommand(slot), tray, width,
+                                   height, orientation);
+        },
+        &Self::scanningAutoGradationAdjustmentRegistrationTargetChart,
+        &Self::failedToScanAutoGradationAdjustmentRegistrationTargetChart);
 }
 
 void AutoGradationAdjustmentServer::selectDefaultAutoGradationAdjustmentCalibrationTarget(
     std::int32_t procedureType) {
-    request(calibrationTargetWrite(procedureType, defaultTarget),
+    request([=] { return calibrationTargetWrite(procedureType, defaultTarget); },
             &Self::defaultAutoGradationAdjustmentCalibrationTargetSelected,
             &Self::failedToSelectDefaultAutoGradationAdjustmentCalibrationTarget);
 }
 
 void AutoGradationAdjustmentServer::selectCustomAutoGradationAdjustmentCalibrationTarget(
     std::int32_t procedureType, std::int32_t customTarget) {
-    request(calibrationTargetWrite(procedureType, customTarget),
+    request([=] { return calibrationTargetWrite(procedureType, customTarget); },
             &Self::customAutoGradationAdjustmentCalibrationTargetSelected,
             &Self::failedToSelectCustomAutoGradationAdjustmentCalibrationTarget);
 }
 
 void AutoGradationAdjustmentServer::setAutoGradationAdjustmentLevel(std::int32_t level) {
-    request(levelWrite(level), &Self::autoGradationAdjustmentLevelSet,
+    request([=] { return levelWrite(level); }, &Self::autoGradationAdjustmentLevelSet,
             &Self::failedToSetAutoGradationAdjustmentLevel);
 }
 
 void AutoGradationAdjustmentServer::setAutoGradationAdjustmentInitProcedure(std::int32_t initProcedure) {
-    request(initProcedureWrite(initProcedure), &Self::autoGradationAdjustmentInitProcedureSet,
+    request([=] { return initProcedureWrite(initProcedure); }, &Self::autoGradationAdjustmentInitProcedureSet,
             &Self::failedToSetAutoGradationAdjustmentInitProcedure);
 }
 
 void AutoGradationAdjustmentServer::startFullAutoGradationAdjustmentCalibration(
     std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation, std::int32_t jobBlockField1) {
-    request(calibrationJob(fullCalibrationCommand, processSpeed, tray, width, height, orientation,
-                           jobBlockField1),
-            &Self::fullAutoGradationAdjustmentCalibrationStarted,
-            &Self::failedToStartFullAutoGradationAdjustmentCalibration);
+    request(
+        [=] {
+            return calibrationJob(fullCalibrationCommand, processSpeed, tray, width, height, orientation,
+                                  jobBlockField1);
+        },
+        &Self::fullAutoGradationAdjustmentCalibrationStarted,
+        &Self::failedToStartFullAutoGradationAdjustmentCalibration);
 }
 
 void AutoGradationAdjustmentServer::printAutoGradationAdjustmentCalibrationChart(
     std::int32_t chart, std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation, std::int32_t jobBlockField1) {
-    request(calibrationJob(calibrationChartPrintCommand(chart), processSpeed, tray, width, height,
-                           orientation, jobBlockField1),
-            &Self::printingAutoGradationAdjustmentCalibrationChart,
-            &Self::failedToPrintAutoGradationAdjustmentCalibrationChart);
+    request(
+        [=] {
+            return calibrationJob(calibrationChartPrintCommand(chart), processSpeed, tray, width, height,
+                                  orientation, jobBlockField1);
+        },
+        &Self::printingAutoGradationAdjustmentCalibrationChart,
+        &Self::failedToPrintAutoGradationAdjustmentCalibrationChart);
 }
 
 void AutoGradationAdjustmentServer::scanAutoGradationAdjustmentCalibrationChart(
     std::int32_t chart, std::int32_t processSpeed, std::int32_t tray, std::int32_t width, std::int32_t height,
     std::int32_t orientation, std::int32_t jobBlockField1) {
-    request(calibrationJob(calibrationChartScanCommand(chart), processSpeed, tray, width, height, orientation,
-                           jobBlockField1),
-            &Self::scanningAutoGradationAdjustmentCalibrationChart,
-            &Self::failedToScanAutoGradationAdjustmentCalibrationChart);
+    request(
+        [=] {
+            return calibrationJob(calibrationChartScanCommand(chart), processSpeed, tray, width, height,
+                                  orientation, jobBlockField1);
+        },
+        &Self::scanningAutoGradationAdjustmentCalibrationChart,
+        &Self::failedToScanAutoGradationAdjustmentCalibrationChart);
 }
 
 void AutoGradationAdjustmentServer::startQuickAutoGradationAdjustment(std::int32_t processSpeed) {
-    request(quickAdjustmentJob(processSpeed), &Self::quickAutoGradationAdjustmentStarted,
+    request([=] { return quickAdjustmentJob(processSpeed); }, &Self::quickAutoGradationAdjustmentStarted,
             &Self::failedToStartQuickAutoGradationAdjustment);
 }
 

@@ -110,22 +110,23 @@ void EngineServer::unregisterEngineClient() {
 }
 
 void EngineServer::inquireScannerInfo() {
-    request(engineInquiry(YS_SUID_SCANCAPA), &EngineServer::scannerInfoInquiredOnVorn,
+    request([] { return engineInquiry(YS_SUID_SCANCAPA); }, &EngineServer::scannerInfoInquiredOnVorn,
             &EngineServer::failedToInquireScannerInfoOnVorn);
 }
 
 void EngineServer::inquireSensorInfo() {
-    request(engineInquiry(YS_SUID_DEVMODEL), &EngineServer::sensorInfoInquiredOnVorn,
+    request([] { return engineInquiry(YS_SUID_DEVMODEL); }, &EngineServer::sensorInfoInquiredOnVorn,
             &EngineServer::failedToInquireSensorInfoOnVorn);
 }
 
 void EngineServer::inquireSensorOperational() {
-    request(engineInquiry(sensorOperationalDataItem()), &EngineServer::sensorOperationalInquiredOnVorn,
+    request([] { return engineInquiry(sensorOperationalDataItem()); },
+            &EngineServer::sensorOperationalInquiredOnVorn,
             &EngineServer::failedToInquireSensorOperationalOnVorn);
 }
 
 void EngineServer::abortProcedure() {
-    request(userMessage(abortCommand), &EngineServer::abortingProcedure,
+    request([] { return userMessage(abortCommand); }, &EngineServer::abortingProcedure,
             &EngineServer::failedToAbortProcedure);
 }
 

@@ -21,6 +21,17 @@ VornRequest kselJob(CommandWord command, std::int32_t tray, std::int32_t width, 
                                                    orientation, /*sheetCount=*/1));
 }
 
+// The command builder reports an invalid slot, but yields a command that would overwrite slot 1: nothing is
+// sent for one.
+std::optional<VornRequest> automaticRegistrationJob(std::int32_t slot, std::int32_t tray, std::int32_t width,
+                                                    std::int32_t height, std::int32_t orientation) {
+    const CommandWord command = kselStartAutoRegistrationCommand(slot);
+    if (!isValidSlot(slot)) {
+        return std::nullopt;
+    }
+    return kselJob(command, tray, width, height, orientation);
+}
+
 }  // namespace
 
 void KselServer::registerKselClient(std::shared_ptr<Client> client) {
@@ -54,54 +65,51 @@ void KselServer::failedToInquireKselSlotInfo() {
 // Settings and jobs
 
 void KselServer::turnOffKsel() {
-    request(coreWrite(kselOnOffPath(), off), &Self::kselTurnedOff, &Self::failedToTurnOffKsel);
+    request([] { return coreWrite(kselOnOffPath(), off); }, &Self::kselTurnedOff, &Self::failedToTurnOffKsel);
 }
 
 void KselServer::turnOnKsel() {
-    request(coreWrite(kselOnOffPath(), on), &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
+    request([] { return coreWrite(kselOnOffPath(), on); }, &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
 }
 
 void KselServer::printKselRegistrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                             std::int32_t orientation, std::int32_t slot) {
-    request(kselJob(kselRegistrationPrintCommand(slot), tray, width, height, orientation),
+    request([=] { return kselJob(kselRegistrationPrintCommand(slot), tray, width, height, orientation); },
             &Self::printingKselRegistrationChart, &Self::failedToPrintKselRegistrationChart);
 }
 
 void KselServer::scanKselRegistrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                            std::int32_t orientation, std::int32_t slot) {
-    request(kselJob(kselRegistrationScanCommand(slot), tray, width, height, orientation),
+    request([=] { return kselJob(kselRegistrationScanCommand(slot), tray, width, height, orientation); },
             &Self::scanningKselRegistrationChart, &Self::failedToScanKselRegistrationChart);
 }
 
 void KselServer::selectKselCalibrationSlot(std::int32_t slot) {
-    request(coreWrite(kselCalibrationSlotPath(), low16(slot)), &Self::kselCalibrationSlotSelected,
-            &Self::failedToSelectKselCalibrationSlot);
+    request([=] { return coreWrite(kselCalibrationSlotPath(), low16(slot)); },
+            &Self::kselCalibrationSlotSelected, &Self::failedToSelectKselCalibrationSlot);
 }
 
 void KselServer::printKselCalibrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                            std::int32_t orientation) {
-    request(kselJob(kselCalibrationPrintCommand(), tray, width, height, orientation),
+    request([=] { return kselJob(kselCalibrationPrintCommand(), tray, width, height, orientation); },
             &Self::printingKselCalibrationChart, &Self::failedToPrintKselCalibrationChart);
 }
 
 void KselServer::scanKselCalibrationChart(std::int32_t tray, std::int32_t width, std::int32_t height,
                                           std::int32_t orientation) {
-    request(kselJob(kselCalibrationScanCommand(), tray, width, height, orientation),
+    request([=] { return kselJob(kselCalibrationScanCommand(), tray, width, height, orientation); },
             &Self::scanningKselCalibrationChart, &Self::failedToScanKselCalibrationChart);
 }
 
 void KselServer::startAutomaticKselRegistration(std::int32_t tray, std::int32_t width, std::int32_t height,
                                                 std::int32_t orientation, std::int32_t slot) {
-    // The builder reports an invalid slot, but yields a command that would overwrite slot 1.
-    const CommandWord command = kselStartAutoRegistrationCommand(slot);
-    request(
-        isValidSlot(slot) ? std::optional(kselJob(command, tray, width, height, orientation)) : std::nullopt,
-        &Self::automaticKselRegistrationStarted, &Self::failedToStartAutomaticKselRegistration);
+    request([=] { return automaticRegistrationJob(slot, tray, width, height, orientation); },
+            &Self::automaticKselRegistrationStarted, &Self::failedToStartAutomaticKselRegistration);
 }
 
 void KselServer::startAutomaticKselCalibration(std::int32_t tray, std::int32_t width, std::int32_t height,
                                                std::int32_t orientation) {
-    request(kselJob(kselStartAutoCalibrationCommand(), tray, width, height, orientation),
+    request([=] { return kselJob(kselStartAutoCalibrationCommand(), tray, width, height, orientation); },
             &Self::automaticKselCalibrationStarted, &Self::failedToStartAutomaticKselCalibration);
 }
 

@@ -29,12 +29,12 @@ void ManualShadingCorrectionServer::unregisterManualShadingCorrectionClient() {
 }
 
 void ManualShadingCorrectionServer::retrieveManualShadingCorrectionValues() {
-    request(shadingMessage(retrieveCommand), &Self::vornManualShadingCorrectionValuesRetrieved,
+    request([] { return shadingMessage(retrieveCommand); }, &Self::vornManualShadingCorrectionValuesRetrieved,
             &Self::vornFailedToRetrieveManualShadingCorrectionValues);
 }
 
 void ManualShadingCorrectionServer::inquireManualShadingCorrectionValues() {
-    request(shadingMessage(inquireCommand), &Self::vornManualShadingCorrectionValuesInquired,
+    request([] { return shadingMessage(inquireCommand); }, &Self::vornManualShadingCorrectionValuesInquired,
             &Self::vornFailedToInquireManualShadingCorrectionValues);
 }
 
@@ -53,7 +53,7 @@ void ManualShadingCorrectionServer::updateManualShadingCorrectionValues(
 }
 
 void ManualShadingCorrectionServer::storeManualShadingCorrectionValues() {
-    request(shadingMessage(storeCommand), &Self::vornManualShadingCorrectionValuesStored,
+    request([] { return shadingMessage(storeCommand); }, &Self::vornManualShadingCorrectionValuesStored,
             &Self::vornFailedToStoreManualShadingCorrectionValues);
 }
 

@@ -20,7 +20,8 @@ namespace vek::dvcprx::xtms_halvo {
 ///         registerClient(std::move(client), &IKselClient::kselClientRegistered);
 ///     }
 ///     void KselServer::turnOnKsel() {
-///         request(coreWrite(kselOnOffPath(), 1), &Self::kselTurnedOn, &Self::failedToTurnOnKsel);
+///         request([] { return coreWrite(kselOnOffPath(), on); }, &Self::kselTurnedOn,
+///                 &Self::failedToTurnOnKsel);
 ///     }
 ///     void KselServer::kselTurnedOn() { toClient(&IKselClient::kselTurnedOn); }
 template <class Server, class ClientInterface>
@@ -63,14 +64,16 @@ protected:
             operation);
     }
 
-    /// Posts: sends `message`, which the caller has made, as `send` does. An empty `message`, where the
-    /// arguments leave nothing to send, is a failure: `onFailure` is called in the posted work.
-    template <class ReplyMember, class FailureMember>
-    void request(std::optional<VornRequest> message, ReplyMember onReply, FailureMember onFailure,
+    /// Posts: makes the message with `build` and sends it, as `send` does. The message is made in the posted
+    /// work, so that what its builder reports is written on this server's thread, within the operation's
+    /// event. A builder that can be left with nothing to send returns a `std::optional`; an empty one is a
+    /// failure, and `onFailure` is called in the posted work.
+    template <class Build, class ReplyMember, class FailureMember>
+    void request(Build build, ReplyMember onReply, FailureMember onFailure,
                  trace::CallSite operation = trace::CallSite()) {
         this->schedule(
-            [this, message = std::move(message), onReply, onFailure] {
-                if (message) {
+            [this, build = std::move(build), onReply, onFailure] {
+                if (const std::optional<VornRequest> message = build()) {
                     send(*message, onReply, onFailure);
                 } else {
                     std::invoke(onFailure, static_cast<Server&>(*this));

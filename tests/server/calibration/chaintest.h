@@ -58,6 +58,29 @@ protected:
         return sent;
     }
 
+    /// The fatal entries since the last call, each after the operation of the engine-side `server` in whose
+    /// posted work it was written, between that work's "Processing" and "Processed" traces: for example
+    /// "printKselRegistrationChart: Invalid slot index 4.". One written elsewhere has nothing before the
+    /// colon.
+    std::vector<std::string> fatalsByOperationOf(const std::string& server) {
+        const std::string event = " event \"vek::dvcprx::xtms_halvo::" + server + "::";
+        const std::string processing = "Processing" + event;
+        const std::string processed = "Processed" + event;
+        std::string operation;
+        std::vector<std::string> fatals;
+        for (const auto& entry : takeEntries()) {
+            if (entry.kind == trace::Entry::Kind::fatal) {
+                fatals.push_back(operation + ": " + entry.text);
+            } else if (entry.text.starts_with(processing)) {
+                // What follows the prefix is the operation's name, then `".`.
+                operation = entry.text.substr(processing.size(), entry.text.size() - processing.size() - 2);
+            } else if (entry.text.starts_with(processed)) {
+                operation.clear();
+            }
+        }
+        return fatals;
+    }
+
     /// Has each request, in turn, refused, garbled and carried out.
     void expectExchanges(Calls& calls, const std::vector<Exchange>& exchanges) {
         takeSent();

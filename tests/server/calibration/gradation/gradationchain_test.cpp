@@ -271,6 +271,37 @@ TEST_F(GradationChain, AnInvalidChartOrSlotIsReportedAndStillSent) {
                                         StartsWith("100 2F0: FD FF 06 00 03 00 2C 00 01 00 00 00")));
 }
 
+TEST_F(GradationChain, ABuildersReportIsWrittenInThePostedWorkOfTheEngineSideOperation) {
+    inquire();
+    const struct {
+        std::function<void()> request;
+        const char* reported;
+    } cases[] = {
+        {[&] {
+             procedures->printAutoGradationAdjustmentCalibrationChart(5, 0, tray, width, height, orientation,
+                                                                      1);
+         },
+         "printAutoGradationAdjustmentCalibrationChart: Illegal chart nr 5"},
+        {[&] {
+             procedures->scanAutoGradationAdjustmentRegistrationTargetChart(tray, width, height, orientation,
+                                                                            4);
+         },
+         "scanAutoGradationAdjustmentRegistrationTargetChart: Invalid slot id 4"},
+        {[&] { procedures->startQuickAutoGradationAdjustment(3); },
+         "startQuickAutoGradationAdjustment: Invalid process speed"},
+        {[&] { procedures->setAutoGradationAdjustmentLevel(2); },
+         "setAutoGradationAdjustmentLevel: Undefined auto gradation adjustment level"},
+        {[&] { state->inquireAutoGradationAdjustmentSlot(4); },
+         "inquireAutoGradationAdjustmentSlotInfo: Invalid slot id 4"},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.reported);
+        given.request();
+        EXPECT_THAT(fatalsByOperationOf("AutoGradationAdjustmentServer"), ElementsAre(given.reported));
+    }
+    calls();
+}
+
 TEST_F(GradationChain, TheMethodIsEnabledOnlyIfAWholeTaggedReplySaysSo) {
     state->inquireAutoGradationAdjustmentMethodEnabled();
     EXPECT_THAT(calls(), ElementsAre("enabled true"));

@@ -172,6 +172,27 @@ TEST_F(KselChain, OtherRequestsWithAnInvalidSlotOrTrayAreStillSent) {
                                         StartsWith("100 2F0: FD FF 06 00 03 00 2D 00 04 00")));
 }
 
+TEST_F(KselChain, ABuildersReportIsWrittenInThePostedWorkOfTheEngineSideOperation) {
+    const struct {
+        std::function<void()> request;
+        const char* reported;
+    } cases[] = {
+        {[&] { procedures->printKselRegistrationChart(tray, width, height, orientation, 4); },
+         "printKselRegistrationChart: Invalid slot index 4."},
+        {[&] { procedures->scanKselCalibrationChart(3, width, height, orientation); },
+         "scanKselCalibrationChart: Tray not supported"},
+        {[&] { procedures->startAutomaticKselRegistration(tray, width, height, orientation, 0); },
+         "startAutomaticKselRegistration: Invalid slot index 0."},
+        {[&] { state->inquireKselSlot(4); }, "inquireKselSlotInfo: Invalid slot id 4"},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.reported);
+        given.request();
+        EXPECT_THAT(fatalsByOperationOf("KselServer"), ElementsAre(given.reported));
+    }
+    calls();
+}
+
 TEST_F(KselChain, OverlappingInquiriesEachGetTheirOwnSlotAndMediumInTheOrderAsked) {
     fill(1, {"Silk", 120});
     fill(3, {std::nullopt, 80});
