@@ -67,8 +67,7 @@ void Service::releaseClients(std::function<void()> done) {
         data.clientsTenure.end();
         data.dataRuns = {};
         dropDataRunFiles();
-        data.upgrade.transferRunning = false;
-        data.upgrade.swdlBusy = false;
+        data.upgrade.release();
 
         if (const auto entry = std::exchange(data.systemConfigEntry, nullptr)) {
             entry->release();

@@ -203,8 +203,12 @@ private:
     static std::list<std::string> buildFileList(const std::string& folder);
 
     // Upgrade reports
-    void reportSwdlState(bool busy, xtmi::SwdlState state, const std::optional<std::string>& file = {},
+    /// Tells the clients that the cycle goes on, busy in `state`.
+    void reportSwdlState(xtmi::SwdlState state, const std::optional<std::string>& file = {},
                          xtmi::ProgressIndicator fileState = xtmi::ProgressIndicator::failed);
+    /// Tells the clients how the cycle stands after a move of its own.
+    void tellSwdlState(const std::optional<std::string>& file = {},
+                       xtmi::ProgressIndicator fileState = xtmi::ProgressIndicator::failed);
     void reportRawText(const std::string& text);
     /// Completes `progress` with how the upgrade stands.
     void tellSwdlClients(xtmi::SwdlProgress progress);

@@ -106,7 +106,7 @@ void Service::unzipFirmware() {
         unpackArchives();
 
         UpgradeData& upgrade = data.upgrade;
-        upgrade.firmwarePresent = false;
+        upgrade.noteFirmwarePresent(false);
         if (!existsDir(firmwareFolder)) {
             VEK_TRACE_AT(1, "No engine firmware present on controller");
             return;
@@ -130,8 +130,8 @@ void Service::unzipFirmware() {
             vorn::FWVersioning::buildVQDVersionTable(buildFileList(upgrade.firmwareFilesDirectory), product);
             return true;
         };
-        upgrade.firmwarePresent = attempt(tableFirmware, trace::CallSite("Service::unzipFirmware"));
-        if (!upgrade.firmwarePresent) {
+        upgrade.noteFirmwarePresent(attempt(tableFirmware, trace::CallSite("Service::unzipFirmware")));
+        if (!upgrade.isFirmwarePresent()) {
             VEK_FATAL("Invalid engine firmware present on controller");
         }
     });

@@ -66,8 +66,7 @@ void Service::startFirmwareTransfer() {
     if (!upgrade.isPrepared()) {
         return;
     }
-    upgrade.transferRunning = true;
-    upgrade.resetSinceTransferStart = false;
+    upgrade.startTransfer();
     upgrade.upgradeStartTime = 0;
     if (!succeeds([this] { determineUpgradeList(); })) {
         abandonUpgrade(SwdlState::preparing, upgrade.firmwareName);
@@ -184,7 +183,7 @@ bool Service::reportTransferStep(SwdlState state, const std::optional<std::strin
                                  ProgressIndicator fileState) {
     const UpgradeData& upgrade = inner_.get().upgrade;
     if (!upgrade.isTransferSpoiled()) {
-        reportSwdlState(true, state, file, fileState);
+        reportSwdlState(state, file, fileState);
     }
     // Asked anew, since a client may reset the engine from its callback.
     if (upgrade.isTransferSpoiled()) {
@@ -215,13 +214,11 @@ void Service::rebootEngineInfoReceived(const std::string& info) {
         abandonUpgrade(SwdlState::transferring, upgrade.firmwareName);
         return;
     }
-    upgrade.transferRunning = false;
-
     // An engine that is in safe mode by the operator's hand, not by an error, is restarted by the operator.
-    if (upgrade.isInSafeModeByHand()) {
-        reportSwdlState(true, SwdlState::awaitingResetKey);
-    } else {
-        reportSwdlState(true, SwdlState::restarting);
+    const bool byHand = upgrade.isInSafeModeByHand();
+    upgrade.endTransfer(byHand ? SwdlState::awaitingResetKey : SwdlState::restarting);
+    tellSwdlState();
+    if (!byHand) {
         IXtmsHalvoConnector::getConnector()->firmware().restartEngine();
     }
 }

@@ -51,7 +51,7 @@ bool copyToTemporaryFolder(const std::string& source, const std::list<std::strin
 void Service::startUpgrade() {
     dispatch([this](InnerData& data) {
         VEK_TRACE("");
-        data.upgrade.upgradeRequested = true;
+        data.upgrade.requestUpgrade();
         prepareFirmware(data.upgrade.firmwareFilesDirectory, xtmi::SwdlUpgradeType::differentFiles);
         if (data.upgrade.isPrepared()) {
             forceSwdlUnconditional();
@@ -62,7 +62,7 @@ void Service::startUpgrade() {
 void Service::stopUpgrade() {
     dispatch([](InnerData& data) {
         VEK_TRACE("");
-        data.upgrade.upgradeRequested = false;
+        data.upgrade.withdrawUpgrade();
         data.upgrade.modulesBeforeUpgrade.clear();
     });
 }
@@ -76,7 +76,7 @@ void Service::prepareFirmware(const std::string& folder, xtmi::SwdlUpgradeType t
         }
         if (upgrade.isWithdrawnBy(folder)) {
             upgrade.modulesMissingAfterUpgrade.clear();
-            upgrade.upgradeRequested = false;
+            upgrade.withdrawUpgrade();
         }
         upgrade.upgradeStartTime = 0;
         upgrade.upgradeType = type;
@@ -87,10 +87,10 @@ void Service::prepareFirmware(const std::string& folder, xtmi::SwdlUpgradeType t
         }
         upgrade.firmwareName = platform::lastComponent(source);
 
-        reportSwdlState(true, SwdlState::preparing, folder, ProgressIndicator::inProgress);
+        reportSwdlState(SwdlState::preparing, folder, ProgressIndicator::inProgress);
         const auto copy = [&] { return copyToTemporaryFolder(source, data.firmwareExtensions); };
         if (attempt(copy, trace::CallSite("Service::prepareFirmware"))) {
-            reportSwdlState(true, SwdlState::preparing, folder, ProgressIndicator::succeeded);
+            reportSwdlState(SwdlState::preparing, folder, ProgressIndicator::succeeded);
         } else {
             abandonUpgrade(SwdlState::preparing, folder);
         }

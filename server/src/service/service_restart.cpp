@@ -25,7 +25,7 @@ ProgressIndicator fileStateOf(const vorn::Bootrom::Message& message) {
 void Service::restartEngine() {
     dispatch([this](InnerData& data) {
         if (data.upgrade.isBusy()) {
-            reportSwdlState(true, SwdlState::restarting);
+            reportSwdlState(SwdlState::restarting);
         }
         IXtmsHalvoConnector::getConnector()->firmware().restartEngine();
     });
@@ -34,8 +34,7 @@ void Service::restartEngine() {
 void Service::resetEngine() {
     dispatch([](InnerData& data) {
         IXtmsHalvoConnector::getConnector()->firmware().resetEngine();
-        data.upgrade.swdlBusy = false;
-        data.upgrade.resetSinceTransferStart = true;
+        data.upgrade.engineReset();
     });
 }
 
@@ -47,9 +46,10 @@ void Service::consoleTextReceived(std::string text) {
         for (const auto& message : vorn::Bootrom::parse(text)) {
             switch (message.type) {
                 case vorn::MessageType_BootromError:
-                    upgrade.bootromErrorSeen = true;
+                    upgrade.noteBootromError();
                     if (upgrade.isBusy()) {
-                        reportSwdlState(false, upgrade.swdlState);
+                        upgrade.endCycle();
+                        tellSwdlState();
                     }
                     setDownloadMode(DownloadMode::safe);
                     break;
@@ -59,24 +59,24 @@ void Service::consoleTextReceived(std::string text) {
                     break;
                 case vorn::MessageType_DownloadShell:
                 case vorn::MessageType_WritingBootrom:
-                    reportSwdlState(true, SwdlState::installing);
+                    reportSwdlState(SwdlState::installing);
                     break;
                 case vorn::MessageType_FileProgress:
                     if (upgrade.isInstalling()) {
-                        reportSwdlState(true, SwdlState::installing, message.submatches.front(),
+                        reportSwdlState(SwdlState::installing, message.submatches.front(),
                                         fileStateOf(message));
                     }
                     break;
                 case vorn::MessageType_Rebooting:
                     if (upgrade.isBusy()) {
-                        reportSwdlState(true, SwdlState::restarting);
+                        reportSwdlState(SwdlState::restarting);
                     }
                     break;
                 case vorn::MessageType_RequestRebootViaResetKey:
-                    reportSwdlState(true, SwdlState::awaitingResetKey);
+                    reportSwdlState(SwdlState::awaitingResetKey);
                     break;
                 case vorn::MessageType_RequestRebootViaPowerSwitch:
-                    reportSwdlState(true, SwdlState::awaitingPowerSwitch);
+                    reportSwdlState(SwdlState::awaitingPowerSwitch);
                     break;
                 default:
                     break;
@@ -99,8 +99,11 @@ void Service::engineMessageReported(std::int32_t /*code*/, const std::string& /*
 
 void Service::engineResetReported() {
     post([this](InnerData& data) {
-        data.upgrade.resetSinceTransferStart = true;
-        endUpgradeCycleIfBusy();
+        const bool busy = data.upgrade.isBusy();
+        data.upgrade.engineReset();
+        if (busy) {
+            endUpgradeCycle();
+        }
     });
 }
 
@@ -119,7 +122,8 @@ void Service::endUpgradeCycleIfBusy() {
 }
 
 void Service::endUpgradeCycle() {
-    reportSwdlState(false, inner_.get().upgrade.swdlState);
+    inner_.get().upgrade.endCycle();
+    tellSwdlState();
     reportRawText("KORVAlight: Upgrade cycle finished");
 }
 

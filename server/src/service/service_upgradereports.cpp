@@ -28,12 +28,13 @@ xtmi::FileInfo makeFileInfo(std::string file, xtmi::ProgressIndicator state) {
 
 }  // namespace
 
-void Service::reportSwdlState(bool busy, xtmi::SwdlState state, const std::optional<std::string>& file,
+void Service::reportSwdlState(xtmi::SwdlState state, const std::optional<std::string>& file,
                               xtmi::ProgressIndicator fileState) {
-    UpgradeData& upgrade = inner_.get().upgrade;
-    upgrade.swdlBusy = busy;
-    upgrade.swdlState = state;
+    inner_.get().upgrade.report(state);
+    tellSwdlState(file, fileState);
+}
 
+void Service::tellSwdlState(const std::optional<std::string>& file, xtmi::ProgressIndicator fileState) {
     xtmi::SwdlProgress progress;
     if (file) {
         progress.setFileInfo(makeFileInfo(platform::lastComponent(*file), fileState));
@@ -51,21 +52,21 @@ void Service::reportRawText(const std::string& text) {
 
 void Service::tellSwdlClients(xtmi::SwdlProgress progress) {
     const InnerData& data = inner_.get();
-    progress.setBusy(data.upgrade.swdlBusy);
-    progress.setBlocking(data.upgrade.swdlBusy);
+    progress.setBusy(data.upgrade.isBusy());
+    progress.setBlocking(data.upgrade.isBusy());
     progress.setProgressPercentage(getUpgradeProgress());
-    progress.setState(data.upgrade.swdlState);
+    progress.setState(data.upgrade.state());
     tell(data.swdlClients, &xtmi::ISwdlClient::swdlProgressChanged, progress);
 }
 
 void Service::abandonUpgrade(xtmi::SwdlState state, const std::string& file) {
-    inner_.get().upgrade.transferRunning = false;
-    reportSwdlState(false, state, file, xtmi::ProgressIndicator::failed);
+    inner_.get().upgrade.fail(state);
+    tellSwdlState(file, xtmi::ProgressIndicator::failed);
     epc_halvo::IConnector::getConnector()->firmwareUpgradeControl().upgradeAbandoned();
 }
 
 void Service::setDownloadMode(DownloadMode mode) {
-    inner_.get().upgrade.downloadMode = mode;
+    inner_.get().upgrade.noteDownloadMode(mode);
     tellServiceClients(&xtmi::IServiceClient::downloadModeChanged, static_cast<std::int32_t>(mode));
 }
 

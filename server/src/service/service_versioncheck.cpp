@@ -44,7 +44,7 @@ void tellUpgradeRequired(bool required) {
 void Service::checkUpgradeRequired() {
     dispatch([](InnerData& data) {
         VEK_TRACE("");
-        if (data.upgrade.firmwarePresent) {
+        if (data.upgrade.isFirmwarePresent()) {
             IXtmsHalvoConnector::getConnector()->firmware().reportVersions();
         } else {
             VEK_TRACE_AT(1, "Can not check or install automatic firmware");
