@@ -11,10 +11,15 @@ namespace {
 
 constexpr int zarpErrorCode = 11535;
 
+/// A failure that ZARP's interface gives no name, and that is no fatal entry.
+constexpr zarpi::Status unnamedQuietFailure{9};
+
+/// Whether `status` is written as a fatal entry as well: every status is, but success and a few failures.
 bool isFatal(zarpi::Status status) {
-    constexpr std::array quietStatuses{0, 1, 3, 5, 9};
-    return std::find(quietStatuses.begin(), quietStatuses.end(), static_cast<std::int32_t>(status)) ==
-           quietStatuses.end();
+    using zarpi::Status;
+    constexpr std::array quietStatuses{Status::ok, Status::refused, Status::noSuchEngineFile,
+                                       Status::controllerFileError, unnamedQuietFailure};
+    return std::find(quietStatuses.begin(), quietStatuses.end(), status) == quietStatuses.end();
 }
 
 }  // namespace
