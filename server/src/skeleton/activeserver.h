@@ -71,7 +71,7 @@ protected:
         const Event event(typeid(Server), operation);
         event.traceReceived();
         activeObject_->post([self = this->shared_from_this(), event, work = std::move(work)]() mutable {
-            const Tenure::Scope scope(self->adoptedTenure_);
+            const Tenure::Scope scope(self->tenures_.get().adopted);
             event.traceProcessing();
             work();
             event.traceProcessed();
@@ -126,22 +126,22 @@ protected:
     /// posted work only.
     template <class Member>
     auto bindWithinTenure(Member member) {
-        return [tenure = tenure_, call = bindWeakly(member)](const auto&... answer) {
+        return [tenure = tenures_.get().own, call = bindWeakly(member)](const auto&... answer) {
             const Tenure::Scope scope(tenure);
             call(answer...);
         };
     }
 
-    // These three are for posted work only too.
+    // These three are for posted work only too. The tenures are `Inner` data, which refuse another thread.
 
     /// Ends the present tenure, so that what was asked for in it is dropped; for whenever a client comes or
     /// goes.
-    void beginNextTenure() { tenure_.beginNext(); }
+    void beginNextTenure() { tenures_.get().own.beginNext(); }
     /// That of this server's present client.
-    const Tenure& tenure() const { return tenure_; }
+    const Tenure& tenure() { return tenures_.get().own; }
     /// For a server whose client is itself a server: the posted work of this server runs within
     /// `clientsTenure` from now on, so that what it tells is dropped there once that tenure has ended.
-    void adoptTenure(Tenure clientsTenure) { adoptedTenure_ = std::move(clientsTenure); }
+    void adoptTenure(Tenure clientsTenure) { tenures_.get().adopted = std::move(clientsTenure); }
 
     /// The whole body of an operation that this server must never receive.
     static void illegalEvent(trace::CallSite operation = trace::CallSite()) {
@@ -159,9 +159,16 @@ private:
         };
     }
 
+    struct Tenures {
+        /// That of the present client.
+        Tenure own;
+        /// The one within which the posted work runs: that of a client that is itself a server, once
+        /// `adoptTenure` has given it; until then one that never ends.
+        Tenure adopted;
+    };
+
     const std::shared_ptr<ao::IActiveObject> activeObject_;
-    Tenure tenure_;
-    Tenure adoptedTenure_;
+    ao::Inner<Tenures> tenures_{activeObject_};
 };
 
 }  // namespace vek::dvcprx::xtms_halvo

@@ -18,9 +18,15 @@ namespace vek::dvcprx::xtms_halvo {
 class Tenure {
 public:
     /// While it exists, the calls that its thread makes are made for `tenure`.
+    ///
+    /// A scope follows the tenure object itself, not a copy of it: when that object begins its next tenure,
+    /// or is given another, while the scope is open, the calls made from then on belong to the new one. A
+    /// server that opened its scope on a copy would give a replacing client the last client's answers. The
+    /// object must therefore outlive the scope, and a scope of a temporary does not build.
     class Scope {
     public:
         explicit Scope(const Tenure& tenure);
+        explicit Scope(const Tenure&&) = delete;
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope();

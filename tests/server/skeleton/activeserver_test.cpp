@@ -1,4 +1,5 @@
 #include <thread>
+#include <type_traits>
 
 #include <boost/assert.hpp>
 
@@ -21,6 +22,7 @@ public:
     static constexpr int echoLine = __LINE__ + 1;
     void echo(int number) { toClient(&EchoClient::echoed, number); }
     void neverExpected() { illegalEvent(); }
+    using ActiveServer::beginNextTenure;
 
     std::function<void(int)> echoOfArgument() { return bindWeakly(&EchoServer::echo); }
     std::function<void(int)> echoOfSeven() { return bindWeakly(&EchoServer::echo, 7); }
@@ -103,6 +105,27 @@ TEST(Tenure, HoldsOnTheThreadOfItsScopeUntilTheScopeEndsAndThenTheEnclosingOneHo
     EXPECT_FALSE(ofAnotherThread.hasEnded());
 }
 
+// A scope refers to the tenure object that it is opened on, so it cannot be opened on a temporary.
+static_assert(std::is_constructible_v<Tenure::Scope, Tenure&>);
+static_assert(std::is_constructible_v<Tenure::Scope, const Tenure&>);
+static_assert(!std::is_constructible_v<Tenure::Scope, Tenure>);
+static_assert(!std::is_constructible_v<Tenure::Scope, const Tenure>);
+
+TEST(Tenure, AScopeFollowsItsObjectToTheNextTenureAndToAnotherThatItIsGiven) {
+    Tenure tenure = Tenure::begun();
+    const Tenure::Scope scope(tenure);
+    const Tenure first = Tenure::ofCaller();
+
+    tenure.beginNext();
+    EXPECT_TRUE(first.hasEnded());
+    EXPECT_FALSE(Tenure::ofCaller().hasEnded());
+
+    Tenure another = Tenure::begun();
+    tenure = another;
+    another.end();
+    EXPECT_TRUE(Tenure::ofCaller().hasEnded());
+}
+
 TEST(Tenure, AnEndedOneHasEndedForEveryCopyUntilTheNextBegins) {
     Tenure tenure = Tenure::begun();
     const Tenure copy = tenure;
@@ -115,6 +138,11 @@ TEST(Tenure, AnEndedOneHasEndedForEveryCopyUntilTheNextBegins) {
     tenure.beginNext();
     EXPECT_FALSE(tenure.hasEnded());
     EXPECT_TRUE(copy.hasEnded());
+}
+
+TEST_F(Skeleton, ItsTenuresAreForItsOwnThreadOnly) {
+    EXPECT_THROW(server->beginNextTenure(), ao::IllegalAccess);
+    EXPECT_THAT(takeFatals(), ElementsAre("Illegal access: active object thread required"));
 }
 
 TEST_F(Skeleton, AnIllegalEventIsReportedAndNotPosted) {
