@@ -61,6 +61,7 @@ SettingsMachine::SettingsMachine(std::shared_ptr<ao::IActiveObject> activeObject
                      StateName{SettingsRegistration::registering_settings_client, registeringClient}},
                     {operation, /*within=*/SettingsRegistration::connected},
                     {at_rest}}),
+      operationRegion_(operation.region),
       slotStates_(slotStates) {}
 
 Steps SettingsMachine::settingsSteps(const Chain& chain, Steps own) {
@@ -72,6 +73,14 @@ Steps SettingsMachine::settingsSteps(const Chain& chain, Steps own) {
     const Steps firstInquiry = firstInquirySteps(chain);
     steps.insert(steps.end(), firstInquiry.begin(), firstInquiry.end());
     steps.insert(steps.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+
+    // Where the operation region waits for the state server.
+    for (const Step& step : steps) {
+        const std::optional<State>& target = step.transition.target.state;
+        if (step.trigger.name.prefix == chain.stateServer && target && target->region == operationRegion_) {
+            awaitingAnswer_.push_back(*target);
+        }
+    }
     return steps;
 }
 
@@ -135,7 +144,7 @@ Steps SettingsMachine::connectionSteps(const Trigger& initialise, const Trigger&
 Steps SettingsMachine::registrationSteps(const Chain& chain) {
     using enum SettingsRegistration;
     const Effects noteConnection = {lowerConnectedFlag(), chain.slots.selectFirst};
-    const Effects noteLoss = {lowerDisconnectedFlag(), abandonRequest(chain.awaitingAnswer)};
+    const Effects noteLoss = {lowerDisconnectedFlag(), abandonRequest()};
     const SlotStates& slot = slotStates_;
 
     return {
@@ -308,12 +317,11 @@ Effect SettingsMachine::releaseEngineServer() {
     return assign("this.engine_server := nil", engineServer_, nullptr);
 }
 
-Effect SettingsMachine::abandonRequest(std::vector<State> waitingStates) {
-    return assign("this.answer_overdue := this.answer_overdue or waiting", answerOverdue_,
-                  [this, states = std::move(waitingStates)] {
-                      return answerOverdue_ || std::any_of(states.begin(), states.end(),
-                                                           [this](State state) { return isIn(state); });
-                  });
+Effect SettingsMachine::abandonRequest() {
+    return assign("this.answer_overdue := this.answer_overdue or waiting", answerOverdue_, [this] {
+        return answerOverdue_ || std::any_of(awaitingAnswer_.begin(), awaitingAnswer_.end(),
+                                             [this](State state) { return isIn(state); });
+    });
 }
 
 Condition SettingsMachine::freeToAsk(Condition condition) const {

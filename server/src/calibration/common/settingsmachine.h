@@ -150,8 +150,9 @@ protected:
         machine::Trigger tellNumberOfSlots;
         machine::Trigger inquireSlot;
         machine::Trigger tellSlot;
-        /// The operation states that wait for an answer of the state server.
-        std::vector<machine::State> awaitingAnswer;
+        /// The prefix of the state server's methods, each of which is answered: a step of the operation
+        /// region that calls one waits in its target for the answer.
+        std::string_view stateServer;
     };
 
     /// `registeringClient`, a literal, is the machine's own name for `registering_settings_client`.
@@ -210,7 +211,7 @@ private:
     machine::Effect releaseEngineServer();
 
     /// Notes that an answer is overdue, if the machine is in one of the states that wait for one.
-    machine::Effect abandonRequest(std::vector<machine::State> waitingStates);
+    machine::Effect abandonRequest();
     machine::Effect forgetRequest();
     /// `condition`, and no answer is overdue or being given up.
     machine::Condition freeToAsk(machine::Condition condition) const;
@@ -230,7 +231,11 @@ private:
     machine::Condition notRenewing() const;
     machine::Effect noteVornLoss();
 
+    const machine::Region* const operationRegion_;
     const SlotStates slotStates_;
+    /// The operation states that wait for an answer of the state server: the targets of the steps that call
+    /// it, as `settingsSteps` finds them.
+    std::vector<machine::State> awaitingAnswer_;
     std::shared_ptr<mfpi::IMfpServer> mfpServer_;
     std::shared_ptr<mfpi::IEngineServer> engineServer_;
     bool connectedFlag_ = false;

@@ -134,7 +134,7 @@ Steps AutoGradationAdjustmentSettingsServer::steps() {
         .tellNumberOfSlots = tellCount,
         .inquireSlot = inquireSlot,
         .tellSlot = tellSlot,
-        .awaitingAnswer = {initially_trying_slot_inquiry, trying_slot_inquiry},
+        .stateServer = stateServer,
     }, {
         // When all slots are told after a connection
         {in(ready_for_initial_inquiries, slots_.allInquired()), initialUpdatesSent,

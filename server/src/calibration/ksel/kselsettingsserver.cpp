@@ -208,8 +208,7 @@ Steps KselSettingsServer::steps() {
         .tellNumberOfSlots = tellCount,
         .inquireSlot = inquireSlot,
         .tellSlot = tellSlot,
-        .awaitingAnswer = {initially_trying_slot_inquiry, sending_active_flag_to_engine, trying_turn_off_ksel,
-                           trying_slot_inquiry, trying_turn_on_ksel},
+        .stateServer = stateServer,
     }, {
         // When all slots are told after a connection: the stored state
         {in(ready_for_initial_inquiries, slots_.allInquired()), retrieveState,
