@@ -121,16 +121,12 @@ private:
     /// has been destroyed, since the request.
     template <class Member, class... Bound>
     auto answerTo(Member member, Bound... bound) {
-        return
-            [weak = weak_from_this(), tenure = inner_.get().clientsTenure, member, bound...](auto... answer) {
-                if (const auto self = weak.lock()) {
-                    self->post([=](InnerData& /*data*/) {
-                        if (!tenure.hasEnded()) {
-                            std::invoke(member, *self, bound..., answer...);
-                        }
-                    });
-                }
-            };
+        return [weak = weak_from_this(), tenure = inner_.get().clientsTenure, member,
+                bound...](auto... answer) {
+            if (const auto self = weak.lock()) {
+                self->post(withinTenure(tenure, [=] { std::invoke(member, *self, bound..., answer...); }));
+            }
+        };
     }
 
     /// A reply object for ZARP that leads to `member`, by way of `answerTo`.

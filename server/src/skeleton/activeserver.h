@@ -82,13 +82,7 @@ protected:
     /// tenure, and is left out if that has ended by then.
     template <class Work>
     void scheduleWithinTenure(Work work, trace::CallSite operation = trace::CallSite()) {
-        schedule(
-            [tenure = Tenure::ofCaller(), work = std::move(work)] {
-                if (!tenure.hasEnded()) {
-                    work();
-                }
-            },
-            operation);
+        schedule(withinTenure(Tenure::ofCaller(), std::move(work)), operation);
     }
 
     /// Relays a call to the client: posts it as an answer, which is also dropped if there is no client by

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace vek::dvcprx::xtms_halvo {
 
@@ -54,5 +55,16 @@ public:
 private:
     std::shared_ptr<std::atomic<bool>> ended_;
 };
+
+/// `work` as the task that delivers an answer: it does nothing once `tenure`, that in which the answer was
+/// asked for, has ended.
+template <class Work>
+auto withinTenure(Tenure tenure, Work work) {
+    return [tenure = std::move(tenure), work = std::move(work)] {
+        if (!tenure.hasEnded()) {
+            work();
+        }
+    };
+}
 
 }  // namespace vek::dvcprx::xtms_halvo
