@@ -60,7 +60,7 @@ StateMachine::StateMachine(std::shared_ptr<ao::IActiveObject> activeObject,
     : activeObject_(std::move(activeObject)), variables_(std::move(variables)) {}
 
 void StateMachine::postFirstRun() {
-    activeObject_->post([this, self = shared_from_this()] {
+    post([this] {
         steps_ = steps();
         runToCompletion();
     });
@@ -69,7 +69,7 @@ void StateMachine::postFirstRun() {
 void StateMachine::implemented(std::string_view prefix, Transitions transitions, std::string_view operation) {
     const ModelName method{prefix, operation};
     traceArrival(method);
-    activeObject_->post([this, self = shared_from_this(), method, transitions = std::move(transitions)] {
+    post([this, method, transitions = std::move(transitions)] {
         process({implementedCall, method}, transitions);
         runToCompletion();
     });
@@ -88,7 +88,7 @@ void StateMachine::postAndWait(ModelName method, const Transition& call, const T
     traceArrival(method);
     bool done = false;
     ao::IActiveObject::scoped_lock lock(activeObject_);
-    activeObject_->post([&, self = shared_from_this()] {
+    post([&] {
         const WakeUp wakeUp(activeObject_, done);
         process({implementedCall, method}, {call});
         takeResult();

@@ -9,6 +9,7 @@
 
 #include "skeleton/activeserver.h"
 #include "skeleton/machinetable.h"
+#include "skeleton/workposter.h"
 
 namespace vek::dvcprx::xtms_halvo {
 
@@ -23,7 +24,7 @@ namespace vek::dvcprx::xtms_halvo {
 ///
 /// A call for which there is no transition, and an assertion that fails, give a fatal entry; the machine goes
 /// on. An exception out of a peer leaves the machine in the source state of that transition.
-class StateMachine : public std::enable_shared_from_this<StateMachine> {
+class StateMachine : public WorkPoster<StateMachine>, public std::enable_shared_from_this<StateMachine> {
 public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
@@ -73,6 +74,8 @@ protected:
     }
 
 private:
+    friend WorkPoster<StateMachine>;
+
     /// What is being processed, as the texts name it.
     struct Subject;
     using Enabled = std::vector<const machine::Transition*>;

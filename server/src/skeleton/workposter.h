@@ -10,8 +10,8 @@
 namespace vek::dvcprx::xtms_halvo {
 
 /// Gives an object that does its work on an active object, which it may share with others, one way to post
-/// that work. For the objects that are not servers of their own; a server posts with
-/// `ActiveServer::schedule`.
+/// that work. For the objects whose work is not an event of `ActiveServer::schedule`: those that are not
+/// servers of their own, and the state machines, which trace their calls in their own words.
 ///
 /// `Owner` derives from `WorkPoster<Owner>` and from `std::enable_shared_from_this<Owner>`, and befriends
 /// this class. It keeps its active object in `activeObject_` and, if it has data that only that thread may
