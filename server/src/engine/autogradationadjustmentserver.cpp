@@ -1,9 +1,10 @@
 #include "engine/autogradationadjustmentserver.h"
 
+#include <string>
+
 #include "engine/gradationmessages.h"
 #include "engine/slotreply.h"
 #include "engine/vorn_r605andr617.h"
-#include "vek/trace.h"
 
 namespace vek::dvcprx::xtms_halvo {
 namespace {
@@ -25,14 +26,11 @@ void AutoGradationAdjustmentServer::unregisterAutoGradationAdjustmentClient() {
 
 void AutoGradationAdjustmentServer::inquireAutoGradationAdjustmentSlotInfo(std::int32_t procedureType,
                                                                            std::int32_t slot) {
-    schedule([=, this] {
-        const VornRequest inquiry =
-            coreRead(autoGradationAdjustmentSlotInquiryPath(procedureType, slot), slotReplySize);
-        VEK_TRACE("Sending vorn inquiry for AGA slot %d.", slot);
-        send(inquiry, &Self::vornAutoGradationAdjustmentSlotInfoInquired,
-             &Self::failedToInquireAutoGradationAdjustmentSlotInfo);
-        VEK_TRACE("Sent vorn inquiry for AGA slot %d.", slot);
-    });
+    inquire(
+        "AGA slot " + std::to_string(slot),
+        [=] { return coreRead(autoGradationAdjustmentSlotInquiryPath(procedureType, slot), slotReplySize); },
+        &Self::vornAutoGradationAdjustmentSlotInfoInquired,
+        &Self::failedToInquireAutoGradationAdjustmentSlotInfo);
 }
 
 void AutoGradationAdjustmentServer::vornAutoGradationAdjustmentSlotInfoInquired(
@@ -46,12 +44,10 @@ void AutoGradationAdjustmentServer::failedToInquireAutoGradationAdjustmentSlotIn
 }
 
 void AutoGradationAdjustmentServer::inquireAutoGradationAdjustmentMethodEnabled() {
-    schedule([this] {
-        VEK_TRACE("Sending vorn inquiry for AGA method enabled.");
-        send(methodEnabledRead(), &Self::vornAutoGradationAdjustmentMethodEnabledInquired,
-             &Self::vornFailedToInquireAutoGradationAdjustmentMethodEnabled);
-        VEK_TRACE("Sent vorn inquiry for AGA method enabled.");
-    });
+    inquire(
+        "AGA method enabled", [] { return methodEnabledRead(); },
+        &Self::vornAutoGradationAdjustmentMethodEnabledInquired,
+        &Self::vornFailedToInquireAutoGradationAdjustmentMethodEnabled);
 }
 
 void AutoGradationAdjustmentServer::vornAutoGradationAdjustmentMethodEnabledInquired(

@@ -1,11 +1,11 @@
 #include "engine/kselserver.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/slotreply.h"
 #include "engine/vorn_r605andr617.h"
 #include "engine/vorn_r617.h"
-#include "vek/trace.h"
 
 namespace vek::dvcprx::xtms_halvo {
 namespace {
@@ -45,12 +45,10 @@ void KselServer::unregisterKselClient() {
 // The slot inquiry
 
 void KselServer::inquireKselSlotInfo(std::int32_t slot) {
-    schedule([this, slot] {
-        const VornRequest inquiry = coreRead(kselSlotInquiryPath(slot), slotReplySize);
-        VEK_TRACE("Sending vorn inquiry for KSEL slot %d.", slot);
-        send(inquiry, &Self::vornKselSlotInfoInquired, &Self::failedToInquireKselSlotInfo);
-        VEK_TRACE("Sent vorn inquiry for KSEL slot %d.", slot);
-    });
+    inquire(
+        "KSEL slot " + std::to_string(slot),
+        [=] { return coreRead(kselSlotInquiryPath(slot), slotReplySize); }, &Self::vornKselSlotInfoInquired,
+        &Self::failedToInquireKselSlotInfo);
 }
 
 void KselServer::vornKselSlotInfoInquired(std::shared_ptr<vorni::IMessage> reply) {

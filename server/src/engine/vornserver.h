@@ -4,10 +4,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/vornsession.h"
 #include "skeleton/activeserver.h"
+#include "vek/trace.h"
 
 namespace vek::dvcprx::xtms_halvo {
 
@@ -78,6 +81,26 @@ protected:
                 } else {
                     std::invoke(onFailure, static_cast<Server&>(*this));
                 }
+            },
+            operation);
+    }
+
+    /// Posts, as `request` does, an inquiry that the log follows: "Sending vorn inquiry for `subject`." is
+    /// traced before the send and "Sent vorn inquiry for `subject`." after it, both as from the operation.
+    template <class Build, class ReplyMember, class FailureMember>
+    void inquire(std::string subject, Build build, ReplyMember onReply, FailureMember onFailure,
+                 trace::CallSite operation = trace::CallSite()) {
+        this->schedule(
+            [this, subject = std::move(subject), build = std::move(build), onReply, onFailure, operation] {
+                const VornRequest inquiry = build();
+                const auto traceInquiry = [&](const char* phase) {
+                    VEK_TRACE_FROM(operation.file, operation.line,
+                                   Event(typeid(Server), operation).qualifiedName(), 2,
+                                   "%s vorn inquiry for %s.", phase, subject.c_str());
+                };
+                traceInquiry("Sending");
+                send(inquiry, onReply, onFailure);
+                traceInquiry("Sent");
             },
             operation);
     }

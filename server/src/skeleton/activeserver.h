@@ -31,9 +31,11 @@ public:
     void traceProcessed() const { trace("Processed"); }
     void reportIllegal() const;
 
+    /// The operation with its class and namespaces: "vek::dvcprx::xtms_halvo::KselServer::turnOnKsel".
+    std::string qualifiedName() const;
+
 private:
     void trace(const char* phase) const;
-    std::string qualifiedName() const;
 
     const std::type_info* server_;
     trace::CallSite operation_;
