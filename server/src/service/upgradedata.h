@@ -36,15 +36,17 @@ struct ReportedModule {
 /// follow the installation on its console until an engine event ends the cycle. Its phases, and what its
 /// flags hold in each ("-" where nobody asks):
 ///
-/// | phase              | busy  | state                            | transfer running | engine reset since |
-/// |--------------------|-------|----------------------------------|------------------|--------------------|
-/// | idle               | false | the last one reported            | false            | -                  |
-/// | prepared           | true  | preparing                        | false            | -                  |
-/// | transfer           | true  | preparing (its list), starting,  | true             | false              |
-/// |                    |       | transferring                     |                  |                    |
-/// | orphaned transfer  | false | preparing, starting, transferring| true             | false              |
-/// | spoiled transfer   | false | preparing, starting, transferring| true             | true               |
-/// | installation       | true  | what the console tells           | false            | -                  |
+/// | phase             | swdlBusy_ | swdlState_             | transferRunning_ | resetSinceTransferStart_ |
+/// |-------------------|-----------|------------------------|------------------|--------------------------|
+/// | idle              | false     | the last one reported  | false            | -                        |
+/// | prepared          | true      | preparing              | false            | -                        |
+/// | transfer          | true      | preparing (its list),  | true             | false                    |
+/// |                   |           | starting, transferring |                  |                          |
+/// | orphaned transfer | false     | preparing, starting,   | true             | false                    |
+/// |                   |           | transferring           |                  |                          |
+/// | spoiled transfer  | false     | preparing, starting,   | true             | true                     |
+/// |                   |           | transferring           |                  |                          |
+/// | installation      | true      | what the console tells | false, or true   | -                        |
 ///
 /// - idle: before the first cycle, and after one has ended or failed.
 /// - prepared: from `prepareFirmware`, which copies the firmware into the temporary folder and checks it,
@@ -57,16 +59,17 @@ struct ReportedModule {
 ///   next reply ends the transfer as failed.
 /// - installation: the engine installs and restarts, in the states of its console (installing,
 ///   awaitingResetKey, restarting, awaitingPowerSwitch). A console line of such a state makes any phase
-///   busy in that state, and `restartEngine` makes a busy one restarting.
+///   busy in that state, and `restartEngine` makes a busy one restarting. A transfer that the console
+///   speaks in runs on until its last reply.
 ///
 /// A failure goes back to idle. So do an engine message, an engine reset and `resetEngine` in a busy phase,
 /// the engine's start-up in one past the preparation, and the power switch when it is awaited; in a
 /// transfer, they leave it orphaned, or spoiled by a reset.
 ///
 /// Only the moves below write the flags, each from one row to another; the firmware code asks the
-/// predicates. Across cycles, `upgradeRequested` holds from `startUpgrade` until `stopUpgrade` or the
-/// preparation of other firmware, `bootromErrorSeen` from the console's first boot-ROM error on, and
-/// `downloadMode` is the one that the engine last reported.
+/// predicates. Across cycles, `upgradeRequested_` holds from `startUpgrade` until `stopUpgrade` or the
+/// preparation of other firmware, `bootromErrorSeen_` from the console's first boot-ROM error on, and
+/// `downloadMode_` is the one that the engine last reported.
 class UpgradeData {
 public:
     // Moves of the cycle
