@@ -299,7 +299,6 @@ TEST_F(GradationChain, ABuildersReportIsWrittenInThePostedWorkOfTheEngineSideOpe
         given.request();
         EXPECT_THAT(fatalsByOperationOf("AutoGradationAdjustmentServer"), ElementsAre(given.reported));
     }
-    calls();
 }
 
 TEST_F(GradationChain, TheMethodIsEnabledOnlyIfAWholeTaggedReplySaysSo) {

@@ -190,7 +190,6 @@ TEST_F(KselChain, ABuildersReportIsWrittenInThePostedWorkOfTheEngineSideOperatio
         given.request();
         EXPECT_THAT(fatalsByOperationOf("KselServer"), ElementsAre(given.reported));
     }
-    calls();
 }
 
 TEST_F(KselChain, OverlappingInquiriesEachGetTheirOwnSlotAndMediumInTheOrderAsked) {
